@@ -1,0 +1,31 @@
+# A library made of every .cpp under the given folders, so that adding a file
+# needs no edit here. With no sources yet it is an interface library.
+function(zv_glob_library name)
+  set(sources)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    set(${name}_SCOPE PUBLIC PARENT_SCOPE)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    set(${name}_SCOPE INTERFACE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# One test executable per file under tests/unit, so that one file's breakage
+# never hides the others' results.
+function(zv_unit_tests dir)
+  file(GLOB tests CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  foreach(src IN LISTS tests)
+    get_filename_component(stem "${src}" NAME_WE)
+    add_executable(${stem} "${src}")
+    target_link_libraries(${stem} PRIVATE zv_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${stem} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "ZV_ASSETS=${ZV_ASSETS_DIR};SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+  endforeach()
+endfunction()
