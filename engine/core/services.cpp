@@ -1,0 +1,8 @@
+#include "engine/core/services.hpp"
+
+namespace zv {
+
+Services::Services(Engine& engine) : engine_(engine) {}
+Services::~Services() = default;
+
+}  // namespace zv

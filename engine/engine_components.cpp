@@ -1,0 +1,15 @@
+#include "engine/engine_components.hpp"
+
+#include "engine/core/registry.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+
+namespace zv {
+
+void RegisterEngineComponents(ComponentRegistry& r) {
+  r.Register<Canvas>("Canvas");
+  r.Register<Image>("Image");
+  r.Register<Text>("Text");
+}
+
+}  // namespace zv
