@@ -5,6 +5,7 @@
 namespace zv {
 
 class Engine;
+class Input;
 
 // The engine's long-lived services, reached by behaviours through their engine.
 class Services {
@@ -12,8 +13,10 @@ class Services {
   explicit Services(Engine& engine);
   ~Services();
 
+  Input& input() { return *input_; }
+
  private:
-  Engine& engine_;
+  std::unique_ptr<Input> input_;
 };
 
 }  // namespace zv
