@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <random>
+
+#include "shell/save/save_system.hpp"
+
+namespace zv {
+
+class PrefsStore;
+
+// The level-order map: player-facing index → played level. Levels 12 … 143
+// that lay beyond the player's progress when their entry was made are shuffled
+// within their block of twelve; all others play themselves. Entries never change.
+class RandomLevel {
+ public:
+  static LevelOrder randomLevelOrder;
+  static std::optional<LevelOrder> loadedOrder;
+
+  // Loads the stored map, adds entries for every index below "MaxLevelsSet"
+  // that lacks one, and saves it. Runs once at every start.
+  static void InitializeGame(PrefsStore& prefs, const std::filesystem::path& dataDir,
+                             std::mt19937& random);
+
+  // A value of index i's block that no entry holds yet.
+  static int RandomNumberGenerated(int i, std::mt19937& random);
+
+  // Whether a stored map keeps the promises the game relies on: shuffled
+  // entries stay in their block, the rest play themselves, no level twice.
+  static bool IsConsistent(const LevelOrder& order);
+
+  static constexpr int kBlock = 12;
+  static constexpr int kFirstShuffled = 12;
+  static constexpr int kEndShuffled = 144;
+};
+
+}  // namespace zv
