@@ -1,5 +1,6 @@
 #include "engine/engine_components.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
@@ -7,6 +8,7 @@
 namespace zv {
 
 void RegisterEngineComponents(ComponentRegistry& r) {
+  r.Register<AudioSource>("AudioSource");
   r.Register<Canvas>("Canvas");
   r.Register<Image>("Image");
   r.Register<Text>("Text");

@@ -1,14 +1,28 @@
 #include "engine/core/services.hpp"
 
+#include "engine/audio/audio_system.hpp"
+#include "engine/automation/game_hooks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/prefs/prefs_store.hpp"
 
 namespace zv {
 
-Services::Services(Engine& engine) : input_(std::make_unique<Input>()) {
+Services::Services(Engine& engine)
+    : input_(std::make_unique<Input>()),
+      // Headless runs never open a sound device: they play silently on the game clock.
+      audio_(std::make_unique<AudioSystem>(engine.config().assetsDir / "sound",
+                                           !engine.config().headless)),
+      prefs_(std::make_unique<PrefsStore>(engine.config().dataDir / "prefs.sqlite")) {
   engine.AddPhaseHook(Engine::Phase::EndOfFrame, [this] { input_->EndFrame(); });
+  engine.AddPhaseHook(Engine::Phase::AfterUpdate,
+                      [this, &engine] { audio_->Advance(engine.clock().unscaledDeltaTime()); });
 }
 
 Services::~Services() = default;
+
+void Services::SetGameHooks(std::unique_ptr<GameHooks> hooks) {
+  gameHooks_ = std::move(hooks);
+}
 
 }  // namespace zv
