@@ -9,6 +9,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/templates.hpp"
+#include "engine/tween/tween_runner.hpp"
 
 namespace zv {
 
@@ -156,7 +157,14 @@ GameObject* Engine::Instantiate(const GameObject& source, GameObject* parent) {
 
 void Engine::Destroy(GameObject* obj) {
   if (!obj || obj->destroyPending_) return;
-  obj->destroyPending_ = true;
+  // Marked through the subtree so that nothing in it starts or updates again.
+  std::vector<GameObject*> stack{obj};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroyPending_ = true;
+    for (auto& c : o->children_) stack.push_back(c.get());
+  }
   destroyQueue_.push_back(obj);
 }
 
@@ -205,6 +213,8 @@ void Engine::Guard(const Component* c, const char* what, const std::function<voi
 
 void Engine::OnActivated(Component& c) {
   if (c.destroyed_) return;
+  if (c.typeName_.empty())
+    if (const TypeInfo* t = registry_.Of(c)) c.typeName_ = t->name;
   if (!c.awoken_) {
     c.awoken_ = true;
     Guard(&c, "Awake", [&] { c.Awake(); });
@@ -241,7 +251,7 @@ void Engine::RunStarts() {
     std::vector<Component*> batch;
     batch.swap(pendingStart_);
     for (Component* c : batch) {
-      if (c->destroyed_ || c->started_ || !c->listed_) continue;
+      if (c->destroyed_ || c->started_ || !c->listed_ || c->owner_->destroyPending_) continue;
       c->started_ = true;
       Guard(c, "Start", [&] { c->Start(); });
     }
@@ -253,7 +263,7 @@ void Engine::ForEachLive(void (Component::*fn)()) {
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (!c || !c->started_ || c->destroyed_) continue;
+    if (!c || !c->started_ || c->destroyed_ || c->owner_->destroyPending_) continue;
     Guard(c, "update", [&] { (c->*fn)(); });
   }
   --iterating_;
@@ -286,6 +296,7 @@ void Engine::DestroyNow(GameObject* obj) {
     GameObject* o = stack.back();
     stack.pop_back();
     for (auto& c : o->components_) DestroyComponentNow(c.get());
+    services_->tweens().Kill(o);
     for (auto& ch : o->children_) stack.push_back(ch.get());
   }
   std::unique_ptr<GameObject> owned = obj->DetachFromParent();

@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "engine/tween/tween_runner.hpp"
 
 namespace zv {
 
@@ -15,8 +16,10 @@ Services::Services(Engine& engine)
                                            !engine.config().headless)),
       prefs_(std::make_unique<PrefsStore>(engine.config().dataDir / "prefs.sqlite")) {
   engine.AddPhaseHook(Engine::Phase::EndOfFrame, [this] { input_->EndFrame(); });
-  engine.AddPhaseHook(Engine::Phase::AfterUpdate,
-                      [this, &engine] { audio_->Advance(engine.clock().unscaledDeltaTime()); });
+  engine.AddPhaseHook(Engine::Phase::AfterUpdate, [this, &engine] {
+    audio_->Advance(engine.clock().unscaledDeltaTime());
+    tweens_->Update(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime());
+  });
 }
 
 Services::~Services() = default;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace zv {
 
@@ -9,6 +11,7 @@ class Engine;
 class GameHooks;
 class Input;
 class PrefsStore;
+class TweenRunner;
 
 // The engine's long-lived services, reached by behaviours through their engine.
 class Services {
@@ -18,17 +21,34 @@ class Services {
 
   Input& input() { return *input_; }
   AudioSystem& audio() { return *audio_; }
+  TweenRunner& tweens() { return *tweens_; }
   // The preferences store in the data folder.
   PrefsStore& prefs() { return *prefs_; }
   // Installed by the game for the automation script; may be null.
   GameHooks* gameHooks() { return gameHooks_.get(); }
   void SetGameHooks(std::unique_ptr<GameHooks> hooks);
 
+  // Services of the layers above the engine, one per type, owned here for the
+  // life of the app (null until provided).
+  template <class T>
+  T* Find() const {
+    auto it = extras_.find(typeid(T));
+    return it == extras_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  T& Provide(std::shared_ptr<T> service) {
+    T& ref = *service;
+    extras_[typeid(T)] = std::move(service);
+    return ref;
+  }
+
  private:
   std::unique_ptr<Input> input_;
   std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<GameHooks> gameHooks_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extras_;
 };
 
 }  // namespace zv
