@@ -94,6 +94,12 @@ void PrefsStore::Open() {
   database_ = std::move(opened.database);
 }
 
+std::optional<PrefsValue> PrefsStore::Get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
 bool PrefsStore::HasKey(const std::string& key) const {
   return values_.contains(key);
 }

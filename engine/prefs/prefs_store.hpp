@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/prefs/prefs_value.hpp"
@@ -34,6 +35,8 @@ class PrefsStore {
   PrefsStore& operator=(PrefsStore&&) noexcept;
 
   bool HasKey(const std::string& key) const;
+  // The stored value with its type, or nothing for an absent key.
+  std::optional<PrefsValue> Get(const std::string& key) const;
   int GetInt(const std::string& key, int defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;

@@ -11,11 +11,17 @@ class Graphic : public Component {
  public:
   Color color = Color::White();
   bool raycastTarget = true;
+  // Multiplies `color` when drawn. Controls show their pressed and disabled looks
+  // through it, so a colour a script gives the graphic survives a press.
+  Color tint = Color::White();
 
   static void Describe(FieldSet& f) {
     f.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
   }
   void SetAlpha(float a) { color.a = a; }
+  Color effectiveColor() const {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+  }
 };
 
 // A picture in the rectangle. "Sliced" keeps the picture's corners at their size
@@ -29,11 +35,16 @@ class Image : public Graphic {
   float fillAmount = 1;
   bool preserveAspect = false;
   bool maskChildren = false;  // children draw only inside this rectangle (scroll views)
+  // Shown instead of `picture` while set: a button's pressed or disabled look. Scripts
+  // that test which picture an image holds keep reading `picture`.
+  PictureRef overridePicture;
+
+  const PictureRef& shownPicture() const { return overridePicture ? overridePicture : picture; }
 
   static void Describe(FieldSet& f) {
     Graphic::Describe(f);
     f.field("picture", &Image::picture)
-        .field("type", &Image::type)
+        .field("imageType", &Image::type)
         .field("sliceBorder", &Image::sliceBorder)
         .field("fillAmount", &Image::fillAmount)
         .field("preserveAspect", &Image::preserveAspect)
