@@ -1,5 +1,6 @@
 #include "engine/engine_components.hpp"
 
+#include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/ui/canvas.hpp"
@@ -8,6 +9,7 @@
 namespace zv {
 
 void RegisterEngineComponents(ComponentRegistry& r) {
+  r.Register<Animator>("Animator");
   r.Register<AudioSource>("AudioSource");
   r.Register<Canvas>("Canvas");
   r.Register<Image>("Image");

@@ -1,5 +1,6 @@
 #include "engine/core/services.hpp"
 
+#include "engine/anim/animation_system.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/automation/game_hooks.hpp"
 #include "engine/core/engine.hpp"
@@ -14,12 +15,15 @@ Services::Services(Engine& engine)
       // Headless runs never open a sound device: they play silently on the game clock.
       audio_(std::make_unique<AudioSystem>(engine.config().assetsDir / "sound",
                                            !engine.config().headless)),
+      tweens_(std::make_unique<TweenRunner>()),
       prefs_(std::make_unique<PrefsStore>(engine.config().dataDir / "prefs.sqlite")) {
   engine.AddPhaseHook(Engine::Phase::EndOfFrame, [this] { input_->EndFrame(); });
   engine.AddPhaseHook(Engine::Phase::AfterUpdate, [this, &engine] {
     audio_->Advance(engine.clock().unscaledDeltaTime());
     tweens_->Update(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime());
   });
+  // After the tweens' hook, so that an animated property wins over a tween on it.
+  animation_ = std::make_unique<AnimationSystem>(engine);
 }
 
 Services::~Services() = default;

@@ -6,6 +6,7 @@
 
 namespace zv {
 
+class AnimationSystem;
 class AudioSystem;
 class Engine;
 class GameHooks;
@@ -22,6 +23,8 @@ class Services {
   Input& input() { return *input_; }
   AudioSystem& audio() { return *audio_; }
   TweenRunner& tweens() { return *tweens_; }
+  // Plays the enabled Animators after each frame's Updates.
+  AnimationSystem& animation() { return *animation_; }
   // The preferences store in the data folder.
   PrefsStore& prefs() { return *prefs_; }
   // Installed by the game for the automation script; may be null.
@@ -46,6 +49,7 @@ class Services {
   std::unique_ptr<Input> input_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<TweenRunner> tweens_;
+  std::unique_ptr<AnimationSystem> animation_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<GameHooks> gameHooks_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> extras_;
