@@ -3,16 +3,26 @@
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/registry.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/scrollbar.hpp"
+#include "engine/ui/slider.hpp"
 
 namespace zv {
 
 void RegisterEngineComponents(ComponentRegistry& r) {
   r.Register<Animator>("Animator");
   r.Register<AudioSource>("AudioSource");
+  r.Register<Button>("Button");
   r.Register<Canvas>("Canvas");
   r.Register<Image>("Image");
+  r.Register<ScrollRect>("ScrollRect");
+  r.Register<Scrollbar>("Scrollbar");
+  r.Register<Slider>("Slider");
+  r.Register<SpriteRenderer>("SpriteRenderer");
   r.Register<Text>("Text");
 }
 

@@ -109,7 +109,10 @@ void Engine::SwitchScene() {
   const auto it = std::find(buildScenes_.begin(), buildScenes_.end(), name);
   auto old = std::move(active_);
   active_ = std::make_unique<Scene>(*this, name, static_cast<int>(it - buildScenes_.begin()));
-  for (auto& r : old->roots()) DestroyNow(r.get());
+  // Destroying a root takes it out of the scene's list: walk a copy.
+  std::vector<GameObject*> doomed;
+  for (auto& r : old->roots()) doomed.push_back(r.get());
+  for (GameObject* r : doomed) DestroyNow(r);
   Compact();
   old.reset();
   // Every object exists before the first Awake runs, so Awake may look others up.

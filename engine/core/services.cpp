@@ -6,7 +6,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "engine/render/offscreen_renderer.hpp"
 #include "engine/tween/tween_runner.hpp"
+#include "engine/ui/event_system.hpp"
 
 namespace zv {
 
@@ -15,8 +17,11 @@ Services::Services(Engine& engine)
       // Headless runs never open a sound device: they play silently on the game clock.
       audio_(std::make_unique<AudioSystem>(engine.config().assetsDir / "sound",
                                            !engine.config().headless)),
+      events_(std::make_unique<EventSystem>(engine, *input_)),
       tweens_(std::make_unique<TweenRunner>()),
-      prefs_(std::make_unique<PrefsStore>(engine.config().dataDir / "prefs.sqlite")) {
+      prefs_(std::make_unique<PrefsStore>(engine.config().dataDir / "prefs.sqlite")),
+      offscreen_(std::make_unique<OffscreenRenderer>(engine.config().assetsDir)) {
+  engine.AddPhaseHook(Engine::Phase::BeforeUpdate, [this] { events_->Process(); });
   engine.AddPhaseHook(Engine::Phase::EndOfFrame, [this] { input_->EndFrame(); });
   engine.AddPhaseHook(Engine::Phase::AfterUpdate, [this, &engine] {
     audio_->Advance(engine.clock().unscaledDeltaTime());

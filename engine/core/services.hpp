@@ -9,8 +9,10 @@ namespace zv {
 class AnimationSystem;
 class AudioSystem;
 class Engine;
+class EventSystem;
 class GameHooks;
 class Input;
+class OffscreenRenderer;
 class PrefsStore;
 class TweenRunner;
 
@@ -22,9 +24,20 @@ class Services {
 
   Input& input() { return *input_; }
   AudioSystem& audio() { return *audio_; }
+  // Pointer events for the controls on screen, and the current selection.
+  EventSystem& events() { return *events_; }
   TweenRunner& tweens() { return *tweens_; }
+  // The part of the 1080 × 1920 screen free of cut-outs, in screen units. The
+  // desktop has none; a test may simulate one.
+  struct ScreenRect {
+    float x = 0, y = 0, width = 1080, height = 1920;
+  };
+  ScreenRect safeArea() const { return safeArea_; }
+  void SetSafeArea(ScreenRect r) { safeArea_ = r; }
   // Plays the enabled Animators after each frame's Updates.
   AnimationSystem& animation() { return *animation_; }
+  // Draws frames with no display (screenshots); made on first use of its renderer.
+  OffscreenRenderer& offscreen() { return *offscreen_; }
   // The preferences store in the data folder.
   PrefsStore& prefs() { return *prefs_; }
   // Installed by the game for the automation script; may be null.
@@ -48,11 +61,14 @@ class Services {
  private:
   std::unique_ptr<Input> input_;
   std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<EventSystem> events_;
   std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<AnimationSystem> animation_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<GameHooks> gameHooks_;
+  std::unique_ptr<OffscreenRenderer> offscreen_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> extras_;
+  ScreenRect safeArea_;
 };
 
 }  // namespace zv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/math.hpp"
+
+union SDL_Event;
+
+namespace zv {
+
+class Input;
+
+// Turns the desktop's events into the phone's input: the mouse is the finger,
+// Escape the back key, digits type, arrow keys tilt the phone and S shakes it.
+class WindowInput {
+ public:
+  enum class Action { kNone, kClose, kToggleFullscreen, kBackground, kForeground };
+  // Window pixels to the logical 1080 × 1920 screen, y down as the window has it.
+  using ToLogical = std::function<Vec2(int x, int y)>;
+
+  static constexpr float kTilt = 0.5f;   // g, while an arrow key is held
+  static constexpr float kShake = 2.5f;  // g, alternating on x
+  static constexpr int kShakeFrames = 6;
+
+  // Feeds one event to `input`; returns what the window itself must do about it.
+  Action Handle(const SDL_Event& event, Input& input, const ToLogical& toLogical);
+  // Once a frame, before the engine steps: plays out a shake.
+  void Tick(Input& input);
+
+ private:
+  Vec3 Tilt() const;
+  void PointerAt(int x, int y, int phase, Input& input, const ToLogical& toLogical);
+
+  bool left_ = false, right_ = false, up_ = false, down_ = false;
+  bool pressed_ = false;
+  int shakeLeft_ = 0;
+};
+
+}  // namespace zv

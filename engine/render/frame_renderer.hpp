@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/image_quads.hpp"
+#include "engine/render/svg_raster.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace zv {
+
+class Engine;
+class Image;
+class PictureCache;
+class Text;
+class TextRaster;
+class TextureCache;
+struct DrawItem;
+
+// Draws frames of the engine into an SDL renderer whose logical size is the
+// 1080 × 1920 canvas, whatever the window or surface behind it. Pictures and
+// labels are rasterised at the pixel size they land on and kept as textures,
+// so a still frame costs only the drawing.
+class FrameRenderer {
+ public:
+  static constexpr int kLogicalWidth = 1080;
+  static constexpr int kLogicalHeight = 1920;
+
+  FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir);
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+  // Clears to the style's background and draws the engine's draw list; the
+  // caller presents or reads back the result.
+  void Draw(Engine& engine);
+  void Draw(const std::vector<DrawItem>& items);
+
+  // Textures made so far (pictures and labels): a repeated frame adds none.
+  std::size_t uploads() const;
+
+ private:
+  void Clear();
+  void DrawOne(const DrawItem& item);
+  void DrawImage(const DrawItem& item, const Image* image);
+  void DrawLabel(const DrawItem& item, const Text& label);
+  void DrawQuads(SDL_Texture* texture, const Affine& m, const std::vector<ImageQuad>& quads,
+                 Color color);
+  SDL_Texture* PictureTexture(const std::string& name, int width, int height);
+  std::optional<PictureSize> IntrinsicSize(const std::string& name);
+  void ReportBroken(const std::string& name);
+  Vec2 OutputScale() const;
+
+  SDL_Renderer* renderer_;
+  std::unique_ptr<PictureCache> pictures_;
+  std::unique_ptr<TextRaster> text_;
+  std::unique_ptr<TextureCache> pictureTextures_;
+  std::unique_ptr<TextureCache> textTextures_;
+  std::map<std::string, std::optional<PictureSize>, std::less<>> intrinsic_;
+  std::set<std::string, std::less<>> reported_;
+  Color background_;
+  Color letterbox_;
+};
+
+}  // namespace zv
