@@ -199,6 +199,13 @@ void FrameRenderer::DrawQuads(SDL_Texture* texture, const Affine& m,
   // The tint rides on the vertices, which modulate the texture in every back
   // end; the software renderer ignores a texture's own colour mod in geometry.
   const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  // Corners land on whole output pixels: the software rasteriser leaves a
+  // hairline between pieces that share an edge at a fractional position.
+  const Vec2 scale = OutputScale();
+  auto at = [&m, scale](Vec2 local) {
+    const SDL_FPoint p = ToLogical(m.Apply(local));
+    return SDL_FPoint{std::round(p.x * scale.x) / scale.x, std::round(p.y * scale.y) / scale.y};
+  };
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   vertices.reserve(quads.size() * 4);
@@ -207,10 +214,10 @@ void FrameRenderer::DrawQuads(SDL_Texture* texture, const Affine& m,
     const int base = static_cast<int>(vertices.size());
     const Vec2 lo = q.min, hi = q.min + q.size;
     // Corners in the texture's order: top left, top right, bottom right, bottom left.
-    vertices.push_back({ToLogical(m.Apply({lo.x, hi.y})), tint, {q.u0, q.v0}});
-    vertices.push_back({ToLogical(m.Apply({hi.x, hi.y})), tint, {q.u1, q.v0}});
-    vertices.push_back({ToLogical(m.Apply({hi.x, lo.y})), tint, {q.u1, q.v1}});
-    vertices.push_back({ToLogical(m.Apply({lo.x, lo.y})), tint, {q.u0, q.v1}});
+    vertices.push_back({at({lo.x, hi.y}), tint, {q.u0, q.v0}});
+    vertices.push_back({at({hi.x, hi.y}), tint, {q.u1, q.v0}});
+    vertices.push_back({at({hi.x, lo.y}), tint, {q.u1, q.v1}});
+    vertices.push_back({at({lo.x, lo.y}), tint, {q.u0, q.v1}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
   }
   if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
