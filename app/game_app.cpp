@@ -1,0 +1,96 @@
+#include "app/game_app.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/automation/script_parser.hpp"
+#include "app/automation/script_runner.hpp"
+#include "app/window_loop.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/services.hpp"
+#include "engine/engine_components.hpp"
+#include "engine/platform/launch_settings.hpp"
+#include "engine/render/screenshot.hpp"
+#include "shell/game_components.hpp"
+
+namespace zv {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kDefaultHeadlessSeconds = 3.0;
+
+std::shared_ptr<LaunchSettings> Settings(const AppOptions& options) {
+  auto s = std::make_shared<LaunchSettings>();
+  s->language = options.language.empty() ? LanguageFromEnvironment() : options.language;
+  s->adFill = options.adFill;
+  s->push = options.push;
+  s->notification = options.notification;
+  return s;
+}
+
+int RunScriptHeadless(Engine& engine, const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    std::cout << "FAIL line 0: cannot read script " << file.string() << "\n";
+    return 1;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  const ParsedScript script = ParseScript(text.str());
+  if (script.error) {
+    std::cout << "FAIL line " << script.error->first << ": " << script.error->second << "\n";
+    return 1;
+  }
+  ScriptRunner::Hooks hooks;
+  hooks.frame = [&engine] { engine.Step(kFrame); };
+  hooks.screenshot = [&engine](const std::string& shot) { return RenderToPng(engine, shot); };
+  ScriptRunner runner(engine, std::cout, std::move(hooks));
+  return runner.Run(script);
+}
+
+int RunHeadless(Engine& engine, const AppOptions& options) {
+  if (options.script) return RunScriptHeadless(engine, *options.script);
+  const double seconds = options.seconds > 0 ? options.seconds : kDefaultHeadlessSeconds;
+  for (double t = 0; t < seconds; t += kFrame) engine.Step(kFrame);
+  if (options.screenshot && !RenderToPng(engine, *options.screenshot)) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+  spdlog::set_level(spdlog::level::from_str(options.logLevel));
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (ec) {
+    spdlog::error("cannot make the data folder {}: {}", options.dataDir.string(), ec.message());
+    return 1;
+  }
+  ComponentRegistry registry;
+  RegisterEngineComponents(registry);
+  RegisterGameComponents(registry);
+  EngineConfig config;
+  config.assetsDir = options.assetsDir;
+  config.dataDir = options.dataDir;
+  config.headless = options.headless;
+  config.seed = options.seed;
+  Engine engine(config, registry);
+  engine.services().Provide(Settings(options));
+  InstallGameServices(engine);
+  if (!options.scene.empty() && !engine.SceneExists(options.scene)) {
+    std::cerr << "--scene: no scene named '" << options.scene << "'\n";
+    return 2;
+  }
+  engine.Boot();
+  if (!options.scene.empty()) engine.LoadScene(options.scene);
+  // Scripts begin once the first scene has run a frame, with the start-up
+  // defaults already written.
+  engine.Step(kFrame);
+  return options.headless ? RunHeadless(engine, options) : RunInWindow(engine, options);
+}
+
+}  // namespace zv
