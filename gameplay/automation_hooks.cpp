@@ -1,0 +1,89 @@
+#include "gameplay/automation_hooks.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/services.hpp"
+#include "engine/ui/canvas_space.hpp"
+#include "engine/ui/event_system.hpp"
+#include "gameplay/gameplay_controller.hpp"
+#include "levels/level_walkthrough.hpp"
+#include "shell/level_menu/select_level.hpp"
+
+namespace zv {
+namespace {
+
+constexpr const char* kOpenerPath = "**/EnterCode";
+constexpr const char* kDismissPath = "**/Dismiss";
+
+GameObject* ShownPanel(const GameplayController& c) {
+  const auto i = static_cast<std::size_t>(c.scenePanelNumber);
+  return i < c.gamePanels.size() ? c.gamePanels[i].get() : nullptr;
+}
+
+// Whether a finger at the middle of `obj` would reach it.
+bool Reachable(Engine& engine, GameObject* obj) {
+  if (!obj || !obj->activeInHierarchy()) return false;
+  Vec2 min, size;
+  obj->LocalRect(min, size);
+  const GameObject* hit =
+      engine.services().events().HitTest(CanvasMatrix(*obj).Apply(min + size * 0.5f));
+  for (const GameObject* g = hit; g; g = g->parent()) {
+    if (g == obj) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string GameplayAutomationHooks::KeypadKeyPath(int digit) {
+  GameplayController* c = GameplayController::instance.get();
+  if (!c || !c->newinputPanel || !c->newinputPanel->activeInHierarchy()) return "";
+  GameObject* key = c->newinputPanel->FindDeep(std::to_string(digit), true);
+  return key ? key->Path() : "";
+}
+
+std::string GameplayAutomationHooks::KeypadOpenerPath() {
+  return GameplayController::instance ? kOpenerPath : "";
+}
+
+bool GameplayAutomationHooks::DoorWalkthrough(std::string& script, std::string& code) {
+  GameplayController* c = GameplayController::instance.get();
+  if (!c || !c->codeIncorrect) return false;
+  GameObject* panel = ShownPanel(*c);
+  const auto i = static_cast<std::size_t>(c->scenePanelNumber);
+  if (!panel || !panel->activeInHierarchy() || i >= c->solutions.size()) return false;
+  script.clear();
+  if (const auto* walkthrough = panel->GetComponent<LevelWalkthrough>()) {
+    for (const std::string& step : walkthrough->steps) script += step + "\n";
+  }
+  code = c->solutions[i];
+  solving_ = c;
+  solvingLevel_ = SelectLevel::selectedLevel;
+  return true;
+}
+
+std::vector<std::string> GameplayAutomationHooks::DismissPaths() {
+  return {kDismissPath};
+}
+
+bool GameplayAutomationHooks::DoorOpened() {
+  const GameplayController* c = solving_.get();
+  // A controller gone with its scene had opened its door to get there.
+  return !c || !c->codeIncorrect || SelectLevel::selectedLevel != solvingLevel_;
+}
+
+bool GameplayAutomationHooks::ReadyForNextDoor() {
+  if (engine_.loadPending()) return false;
+  GameplayController* c = GameplayController::instance.get();
+  if (!c) return !engine_.activeScene().name().starts_with("Gameplay");
+  if (c == solving_.get() && SelectLevel::selectedLevel == solvingLevel_) return false;
+  if (!c->codeIncorrect) return false;
+  GameObject* panel = ShownPanel(*c);
+  if (!panel || !panel->activeInHierarchy()) return false;
+  for (const std::string& path : DismissPaths()) {
+    if (engine_.Find(path)) return false;
+  }
+  return Reachable(engine_, engine_.Find(kOpenerPath));
+}
+
+}  // namespace zv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace zv {
+
+// The texts of one level in the player's language.
+struct LevelRecord {
+  std::string levelNo;  // played level + 1, in decimal
+  std::string hint;
+  std::string answer;
+  std::string message;
+};
+
+}  // namespace zv
