@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/destroy_after.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
@@ -18,6 +19,7 @@ void RegisterEngineComponents(ComponentRegistry& r) {
   r.Register<AudioSource>("AudioSource");
   r.Register<Button>("Button");
   r.Register<Canvas>("Canvas");
+  r.Register<DestroyAfter>("DestroyAfter");
   r.Register<Image>("Image");
   r.Register<ScrollRect>("ScrollRect");
   r.Register<Scrollbar>("Scrollbar");
