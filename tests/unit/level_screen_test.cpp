@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "app/automation/script_parser.hpp"
+#include "app/automation/script_runner.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/services.hpp"
+#include "engine/engine_components.hpp"
+#include "engine/prefs/prefs_store.hpp"
+#include "gameplay/gameplay_controller.hpp"
+#include "gameplay/partners.hpp"
+#include "shell/game_components.hpp"
+#include "shell/level_menu/select_level.hpp"
+#include "shell/save/pref_keys.hpp"
+#include "shell/save/profile_manager.hpp"
+#include "shell/save/random_level.hpp"
+#include "shell/save/save_system.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace zv {
+namespace {
+
+// Records what the level screen asks of the services it does not own.
+struct RecordingPartners : GameplayPartners {
+  std::vector<std::string> calls;
+  bool interstitialReady = false;
+  void ShowInterstitial() override { calls.push_back("interstitial"); }
+  bool IsInterstitialReadyToShow() override { return interstitialReady; }
+  void AnalyticsLevelStarted(int n) override { calls.push_back("started " + std::to_string(n)); }
+  void AnalyticsLevelUp(int n) override { calls.push_back("up " + std::to_string(n)); }
+  bool LeaderboardExists() override { return true; }
+  void PostScore(int n) override { calls.push_back("post " + std::to_string(n)); }
+  void CheckForRewards(int n) override { calls.push_back("rewards " + std::to_string(n)); }
+  void ShowHintBar() override { calls.push_back("hint bar"); }
+  int Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+  }
+};
+
+// The real game on its real scenes, started at a chosen level with chosen
+// preferences, and played through automation commands on the virtual clock.
+class LevelScreen : public ::testing::Test {
+ protected:
+  void Start(int maxLevel, std::initializer_list<std::pair<const char*, int>> prefs = {}) {
+    RegisterEngineComponents(registry_);
+    RegisterGameComponents(registry_);
+    EngineConfig config;
+    config.assetsDir = test::assetsDir();
+    config.dataDir = dir_.path();
+    config.headless = true;
+    config.seed = 7;
+    engine_ = std::make_unique<Engine>(config, registry_);
+    engine_->services().Provide(std::shared_ptr<GameplayPartners>(partners_));
+    InstallGameServices(*engine_);
+    if (maxLevel > 0) prefs_().SetInt(keys::kMaxLevel, maxLevel);
+    for (const auto& [key, value] : prefs) prefs_().SetInt(key, value);
+    engine_->Boot();
+    Run("wait 1.6");
+  }
+  // Runs automation lines; fails the test with the runner's message.
+  void Run(const std::string& lines) {
+    std::ostringstream out;
+    ScriptRunner runner(*engine_, out, {[this] { engine_->Step(1.0 / 60); }, nullptr});
+    ASSERT_EQ(runner.Run(ParseScript(lines)), 0) << out.str();
+  }
+  PrefsStore& prefs_() { return engine_->services().prefs(); }
+  GameplayController& controller() { return *GameplayController::instance; }
+  std::string Solution() {
+    return controller().solutions[static_cast<std::size_t>(controller().scenePanelNumber)];
+  }
+  bool PanelUp(const char* name) { return engine_->Find(std::string("**/") + name) != nullptr; }
+
+  test::TempDir dir_;
+  ComponentRegistry registry_;
+  std::shared_ptr<RecordingPartners> partners_ = std::make_shared<RecordingPartners>();
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(LevelScreen, FirstStartLeavesAFullOrderFileAndPlaysTheFirstDoor) {
+  Start(0);
+  const auto order = SaveSystem::LoadOrder(dir_.path());
+  ASSERT_TRUE(order);
+  ASSERT_EQ(order->size(), 240u);
+  for (int i = 0; i < 240; ++i) {
+    if (i < 12 || i >= 144) {
+      EXPECT_EQ(order->at(i), i);
+    }
+  }
+  for (int base = 12; base < 144; base += 12) {
+    std::set<int> block;
+    for (int i = base; i < base + 12; ++i) block.insert(order->at(i));
+    EXPECT_EQ(block, (std::set<int>{base, base + 1, base + 2, base + 3, base + 4, base + 5,
+                                    base + 6, base + 7, base + 8, base + 9, base + 10, base + 11}));
+  }
+  EXPECT_EQ(engine_->activeScene().name(), "Gameplay0");
+  EXPECT_EQ(controller().scenePanelNumber, 0);
+  EXPECT_EQ(partners_->Count("hint bar"), 0);
+}
+
+TEST_F(LevelScreen, AShuffledLevelIsFoundInItsSceneAndSavedAsThePlayedLevel) {
+  Start(30);
+  const int played = RandomLevel::randomLevelOrder.at(30);
+  EXPECT_EQ(engine_->activeScene().name(), "Gameplay2");
+  EXPECT_EQ(controller().scenePanelNumber, played % 12);
+  EXPECT_EQ(prefs_().GetInt(keys::kLastPlayedLevel, -1), played);
+  EXPECT_EQ(partners_->Count("hint bar"), 1);
+}
+
+TEST_F(LevelScreen, ReplayingAnEarlierLevelNeitherRaisesProgressNorPostsIt) {
+  Start(5);
+  SelectLevel::selectedLevel = 2;
+  engine_->LoadScene("Gameplay0");
+  Run("wait 0.1");
+  Run("press " + Solution() + "\nwait 3");
+  EXPECT_EQ(prefs_().GetInt(keys::kMaxLevel), 5);
+  EXPECT_EQ(GameplayController::maxLevel, 5);
+  EXPECT_EQ(partners_->Count("post 3"), 0);
+  EXPECT_EQ(SelectLevel::selectedLevel, 3);
+}
+
+TEST_F(LevelScreen, NewProgressIsSavedAndPostedAtTheHandOver) {
+  Start(0);
+  Run("press " + Solution() + "\nwait 2.05");
+  EXPECT_EQ(prefs_().GetInt(keys::kMaxLevel), 1);
+  EXPECT_EQ(partners_->Count("post 1"), 1);
+  // The first levels open the next one twice: at 2.3 s and again at 2.8 s.
+  Run("wait 1.5");
+  EXPECT_EQ(partners_->Count("started 2"), 2);
+  EXPECT_EQ(partners_->Count("up 1"), 2);
+}
+
+TEST_F(LevelScreen, TheChallengeComesOnceAfterTheFirstFourLevels) {
+  Start(3);
+  Run("press " + Solution() + "\nwait 2.05");
+  EXPECT_FALSE(PanelUp("ChallengePanel"));  // index 3 is still one of the first four
+  Run("wait 1.5");
+  Run("press " + Solution() + "\nwait 2.05");
+  EXPECT_TRUE(PanelUp("ChallengePanel"));  // index 4, first of this run
+  EXPECT_EQ(partners_->Count("rewards 4"), 0);
+  Run("tap **/ChallengePanel/Card/Dismiss\nwait 1");
+  Run("press " + Solution() + "\nwait 2.05");
+  EXPECT_FALSE(PanelUp("ChallengePanel"));
+  EXPECT_EQ(partners_->Count("rewards 5"), 1);
+}
+
+struct RatingCase {
+  int level, appRated, adCount;
+  bool ready;
+  bool ratePanel, interstitial;
+  int adCountAfter;
+};
+
+class RatingAndInterstitial : public LevelScreen,
+                              public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(RatingAndInterstitial, FollowTheLevelJustSolved) {
+  const RatingCase c = GetParam();
+  Start(c.level, {{keys::kAppRated, c.appRated}, {keys::kAdCount, c.adCount}});
+  partners_->interstitialReady = c.ready;
+  // Past the challenge of the run, as a player who has played on for a while.
+  ProfileManager* profile = ProfileManager::Instance.get();
+  ASSERT_NE(profile, nullptr);
+  profile->isChallenged = true;
+  Run("press " + Solution() + "\nwait 3.5");
+  EXPECT_EQ(PanelUp("RatePanel"), c.ratePanel);
+  EXPECT_EQ(partners_->Count("interstitial"), c.interstitial ? 1 : 0);
+  EXPECT_EQ(prefs_().GetInt(keys::kAdCount, -1), c.adCountAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, RatingAndInterstitial,
+    ::testing::Values(
+        // Early levels never count towards an interstitial.
+        RatingCase{5, 0, 1, false, false, false, 1}, RatingCase{6, 0, 2, true, false, false, 2},
+        // From index 7 on the count grows until an ad is due.
+        RatingCase{7, 0, 1, false, false, false, 2}, RatingCase{8, 0, 3, false, false, true, 3},
+        RatingCase{9, 0, 1, true, false, true, 1},
+        // The rating levels ask for a rating instead, and leave the count alone...
+        RatingCase{12, 0, 3, true, true, false, 3}, RatingCase{50, 0, 2, false, true, false, 2},
+        // ...unless the game is rated.
+        RatingCase{12, 1, 3, false, false, true, 3}));
+
+TEST_F(LevelScreen, BackKeyLeavesForTheLevelMenu) {
+  Start(0);
+  Run("key back\nwait 0.1");
+  EXPECT_EQ(engine_->activeScene().name(), "Level Menu");
+}
+
+}  // namespace
+}  // namespace zv
