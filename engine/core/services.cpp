@@ -4,6 +4,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/automation/game_hooks.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/files/resources.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/offscreen_renderer.hpp"
@@ -20,6 +21,7 @@ Services::Services(Engine& engine)
       events_(std::make_unique<EventSystem>(engine, *input_)),
       tweens_(std::make_unique<TweenRunner>()),
       prefs_(std::make_unique<PrefsStore>(engine.config().dataDir / "prefs.sqlite")),
+      resources_(std::make_unique<Resources>(engine.config().assetsDir)),
       offscreen_(std::make_unique<OffscreenRenderer>(engine.config().assetsDir)) {
   engine.AddPhaseHook(Engine::Phase::BeforeUpdate, [this] { events_->Process(); });
   engine.AddPhaseHook(Engine::Phase::EndOfFrame, [this] { input_->EndFrame(); });

@@ -14,6 +14,7 @@ class GameHooks;
 class Input;
 class OffscreenRenderer;
 class PrefsStore;
+class Resources;
 class TweenRunner;
 
 // The engine's long-lived services, reached by behaviours through their engine.
@@ -38,6 +39,8 @@ class Services {
   AnimationSystem& animation() { return *animation_; }
   // Draws frames with no display (screenshots); made on first use of its renderer.
   OffscreenRenderer& offscreen() { return *offscreen_; }
+  // Text, XML, typed assets and pictures by path under assets/resources.
+  const Resources& resources() const { return *resources_; }
   // The preferences store in the data folder.
   PrefsStore& prefs() { return *prefs_; }
   // Installed by the game for the automation script; may be null.
@@ -65,6 +68,7 @@ class Services {
   std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<AnimationSystem> animation_;
   std::unique_ptr<PrefsStore> prefs_;
+  std::unique_ptr<Resources> resources_;
   std::unique_ptr<GameHooks> gameHooks_;
   std::unique_ptr<OffscreenRenderer> offscreen_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> extras_;
