@@ -207,7 +207,7 @@ void GameplayController::CheckIfCodeCorrect() {
   PlayControllerSound(wrongAnswer);
   if (wrongCodeCounter_ == 1) {
     wrongCodeCounter_ = 0;
-    ShowPopUp(takeHintPopUpInstantiated, hintPopUpPanel, {0, 0, 0}, true);
+    ShowPopUp(takeHintPopUpInstantiated, hintPopUpPanel, {0, 0, 0}, Again::kActivate);
   }
 }
 
@@ -295,24 +295,25 @@ Routine GameplayController::NextLevel() {
 }
 
 void GameplayController::InstantiateChallengePanel() {
-  ShowPopUp(challengePanelInstantiated, challengePanelPrefab, {0, 780, 0}, false);
+  ShowPopUp(challengePanelInstantiated, challengePanelPrefab, {0, 780, 0}, Again::kShow);
 }
 
 void GameplayController::InstantiateLevelUpPanel() {
-  ShowPopUp(levelUpPanelInstantiated, levelUpPanelPrefab, {0, 0, 0}, false);
+  ShowPopUp(levelUpPanelInstantiated, levelUpPanelPrefab, {0, 0, 0}, Again::kShow);
 }
 
 void GameplayController::InstantiateLevelUpRewardPanel() {
-  ShowPopUp(levelUpRewardPanelInstantiated, levelUpRewardPanelPrefab, {0, 0, 0}, true);
+  ShowPopUp(levelUpRewardPanelInstantiated, levelUpRewardPanelPrefab, {0, 0, 0},
+            Again::kActivateAndShow);
 }
 
-// A panel is made once per scene; after that it comes back through its own
-// entrance, activated first where it may have hidden itself for good.
+// A panel is made once per scene and comes back after that.
 void GameplayController::ShowPopUp(Ref<GameObject>& made, const TemplateRef& prefab, Vec3 at,
-                                   bool activateAgain) {
+                                   Again again) {
   if (GameObject* panel = made.get()) {
-    if (activateAgain) panel->SetActive(true);
-    if (PopUp* pop = panel->GetComponent<PopUp>()) pop->show();
+    if (again != Again::kShow) panel->SetActive(true);
+    PopUp* pop = panel->GetComponent<PopUp>();
+    if (pop && again != Again::kActivate) pop->show();
     return;
   }
   GameObject* panel = Place(prefab, at);

@@ -88,7 +88,9 @@ class GameplayController : public Component {
   void PlayKeypad(const char* state);
   void PlayControllerSound(const SoundRef& clip);
   void ShowPanel(int panel, bool active);
-  void ShowPopUp(Ref<GameObject>& made, const TemplateRef& prefab, Vec3 at, bool activateAgain);
+  // How a panel made earlier in the scene comes back.
+  enum class Again { kActivate, kShow, kActivateAndShow };
+  void ShowPopUp(Ref<GameObject>& made, const TemplateRef& prefab, Vec3 at, Again again);
   GameObject* Place(const TemplateRef& prefab, Vec3 at);
   void TypeKeyboardDigits();
 
