@@ -10,6 +10,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/services.hpp"
 #include "engine/engine_components.hpp"
+#include "engine/input/input.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "gameplay/gameplay_controller.hpp"
 #include "gameplay/partners.hpp"
@@ -183,6 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
         RatingCase{12, 0, 3, true, true, false, 3}, RatingCase{50, 0, 2, false, true, false, 2},
         // ...unless the game is rated.
         RatingCase{12, 1, 3, false, false, true, 3}));
+
+TEST_F(LevelScreen, TheKeyboardTypesOnTheOpenKeypadOnly) {
+  Start(0);
+  Input& input = engine_->services().input();
+  input.DigitKey(5);
+  Run("wait 0.1");
+  Run("tap Canvas/EnterCode\nwait 0.3");
+  for (const int d : {7, 0}) input.DigitKey(d);
+  Run("wait 0.1\nexpect-text Canvas/Keypad/Tray/Display/Code 70");
+}
 
 TEST_F(LevelScreen, BackKeyLeavesForTheLevelMenu) {
   Start(0);
