@@ -37,9 +37,13 @@ Color ReadColor(const nlohmann::json& j, LoadContext& ctx) {
       {"black", Color::Black()}, {"clear", Color::Clear()}};
   for (auto& [name, c] : kNamed)
     if (s == name) return c;
+  if (!s.starts_with('#')) {
+    if (const auto styled = ctx.templates().palette().Find(s)) return *styled;
+    ctx.Fail("no colour named '" + s + "', built in or in style/palette.json");
+  }
   if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
       s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-    ctx.Fail("colour '" + s + "' is not #rrggbb, #rrggbbaa or a colour name");
+    ctx.Fail("colour '" + s + "' is not #rrggbb or #rrggbbaa");
   auto byte = [&](std::size_t at) {
     return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
   };
@@ -67,14 +71,6 @@ void FieldCodec<SoundRef>::Read(const nlohmann::json& j, SoundRef& v, LoadContex
     ctx.Fail("no sound 'sound/" + v.name + ".wav'");
 }
 
-std::filesystem::path PicturePath(const std::filesystem::path& assets, const std::string& name) {
-  for (const auto& dir : {assets / "pictures", assets / "resources"}) {
-    const auto p = dir / (name + ".svg");
-    if (std::filesystem::is_regular_file(p)) return p;
-  }
-  return {};
-}
-
 void FieldCodec<PictureRef>::Read(const nlohmann::json& j, PictureRef& v, LoadContext& ctx) {
   if (j.is_null()) {
     v = {};
@@ -82,7 +78,7 @@ void FieldCodec<PictureRef>::Read(const nlohmann::json& j, PictureRef& v, LoadCo
   }
   if (!j.is_string()) ctx.Fail("expected a picture name");
   v.name = j.get<std::string>();
-  if (PicturePath(ctx.assets(), v.name).empty()) ctx.Fail("no picture '" + v.name + "'");
+  if (!ctx.templates().pictures().Has(v.name)) ctx.Fail("no picture '" + v.name + "'");
 }
 
 void FieldCodec<Binding>::Read(const nlohmann::json& j, Binding& v, LoadContext& ctx) {

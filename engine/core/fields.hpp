@@ -132,7 +132,4 @@ struct FieldCodec<Binding> {
   static void Copy(const Binding& src, Binding& dst, const CloneMap& map);
 };
 
-// Where a picture name lives on disk (empty when there is no such picture).
-std::filesystem::path PicturePath(const std::filesystem::path& assets, const std::string& name);
-
 }  // namespace zv

@@ -209,4 +209,14 @@ void TemplateLibrary::AddComponents(const nlohmann::json& list, GameObject& obj,
   }
 }
 
+const Palette& TemplateLibrary::palette() {
+  if (!palette_) palette_ = Palette::Load(assets_ / "style" / "palette.json");
+  return *palette_;
+}
+
+const PictureIndex& TemplateLibrary::pictures() {
+  if (!pictures_) pictures_.emplace(assets_ / "pictures", assets_ / "resources");
+  return *pictures_;
+}
+
 }  // namespace zv

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/render/palette.hpp"
+#include "engine/render/picture_index.hpp"
 
 namespace zv {
 
@@ -29,6 +32,10 @@ class TemplateLibrary {
   std::vector<std::unique_ptr<GameObject>> LoadScene(const std::string& name);
   std::vector<std::string> TemplateNames() const;
   const std::filesystem::path& assets() const { return assets_; }
+  // The art style's named colours, which colour fields may name.
+  const Palette& palette();
+  // Where picture names lead, as the renderer finds them.
+  const PictureIndex& pictures();
 
  private:
   std::unique_ptr<GameObject> Build(const nlohmann::json& j, LoadContext& ctx,
@@ -42,6 +49,8 @@ class TemplateLibrary {
   std::filesystem::path assets_;
   const ComponentRegistry& registry_;
   std::unordered_map<std::string, std::unique_ptr<GameObject>> cache_;
+  std::optional<Palette> palette_;
+  std::optional<PictureIndex> pictures_;
   std::vector<std::string> loading_;  // to refuse templates that contain themselves
 };
 

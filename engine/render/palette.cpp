@@ -48,4 +48,10 @@ Color Palette::Get(std::string_view name, Color fallback) const {
   return it == colors_.end() ? fallback : it->second;
 }
 
+std::optional<Color> Palette::Find(std::string_view name) const {
+  const auto it = colors_.find(name);
+  if (it == colors_.end()) return std::nullopt;
+  return it->second;
+}
+
 }  // namespace zv

@@ -20,6 +20,7 @@ class Palette {
   static Palette Load(const std::filesystem::path& file);
 
   Color Get(std::string_view name, Color fallback) const;
+  std::optional<Color> Find(std::string_view name) const;
 
  private:
   std::map<std::string, Color, std::less<>> colors_;

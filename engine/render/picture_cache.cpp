@@ -3,44 +3,18 @@
 #include <spdlog/spdlog.h>
 
 namespace zv {
-namespace {
-
-std::map<std::string, std::filesystem::path, std::less<>> IndexPictures(
-    const std::filesystem::path& folder) {
-  std::map<std::string, std::filesystem::path, std::less<>> found;
-  std::error_code ec;
-  std::filesystem::recursive_directory_iterator it(folder, ec), end;
-  if (ec) {
-    spdlog::warn("pictures: cannot list {}: {}", folder.string(), ec.message());
-    return found;
-  }
-  for (; it != end; it.increment(ec)) {
-    if (ec) {
-      spdlog::warn("pictures: listing {} stopped: {}", folder.string(), ec.message());
-      break;
-    }
-    const auto& path = it->path();
-    if (!it->is_regular_file(ec) || path.extension() != ".svg") continue;
-    const auto [at, inserted] = found.emplace(path.stem().string(), path);
-    if (!inserted) {
-      spdlog::warn("pictures: {} and {} share a name; using the first", at->second.string(),
-                   path.string());
-    }
-  }
-  return found;
-}
-
-}  // namespace
 
 std::vector<std::string> ListPictureNames(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& [name, path] : IndexPictures(folder)) names.push_back(name);
+  const PictureIndex index(folder, {});
+  for (const auto& [name, path] : index.pictures()) names.push_back(name);
   return names;
 }
 
-PictureCache::PictureCache(std::filesystem::path folder, std::size_t byte_budget)
-    : files_(IndexPictures(folder)), budget_(byte_budget) {
-  spdlog::debug("pictures: {} found under {}", files_.size(), folder.string());
+PictureCache::PictureCache(std::filesystem::path folder, std::size_t byte_budget,
+                           std::filesystem::path resources)
+    : files_(folder, std::move(resources)), budget_(byte_budget) {
+  spdlog::debug("pictures: {} found under {}", files_.pictures().size(), folder.string());
 }
 
 std::shared_ptr<const Pixels> PictureCache::Get(std::string_view name, int width, int height) {
@@ -51,12 +25,12 @@ std::shared_ptr<const Pixels> PictureCache::Get(std::string_view name, int width
   }
   if (failed_.contains(key)) return nullptr;
 
-  const auto file = files_.find(name);
+  const auto file = files_.Find(name);
   std::optional<Pixels> drawn;
-  if (file == files_.end()) {
+  if (file.empty()) {
     spdlog::warn("pictures: no picture named '{}'", name);
   } else {
-    drawn = RasteriseSvg(file->second, width, height);
+    drawn = RasteriseSvg(file, width, height);
   }
   if (!drawn) {
     failed_.insert(std::move(key));
@@ -68,12 +42,12 @@ std::shared_ptr<const Pixels> PictureCache::Get(std::string_view name, int width
 }
 
 std::optional<PictureSize> PictureCache::IntrinsicSize(std::string_view name) {
-  const auto file = files_.find(name);
-  if (file == files_.end()) {
+  const auto file = files_.Find(name);
+  if (file.empty()) {
     spdlog::warn("pictures: no picture named '{}'", name);
     return std::nullopt;
   }
-  return zv::IntrinsicSize(file->second);
+  return zv::IntrinsicSize(file);
 }
 
 void PictureCache::Insert(const Key& key, std::shared_ptr<const Pixels> pixels) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/picture_index.hpp"
 #include "engine/render/pixels.hpp"
 #include "engine/render/svg_raster.hpp"
 
@@ -26,14 +27,16 @@ std::vector<std::string> ListPictureNames(const std::filesystem::path& folder);
 // its holder after it leaves the cache.
 class PictureCache {
  public:
-  PictureCache(std::filesystem::path folder, std::size_t byte_budget);
+  // Pictures by name under `folder`, else by path under `resources` (see PictureIndex).
+  PictureCache(std::filesystem::path folder, std::size_t byte_budget,
+               std::filesystem::path resources = {});
 
   // Null when the picture is unknown or cannot be drawn; that is warned about
   // once per name and size, not on every frame that asks.
   std::shared_ptr<const Pixels> Get(std::string_view name, int width, int height);
 
   std::optional<PictureSize> IntrinsicSize(std::string_view name);
-  bool Has(std::string_view name) const { return files_.contains(name); }
+  bool Has(std::string_view name) const { return files_.Has(name); }
 
   std::size_t bytes() const { return bytes_; }
   std::size_t entries() const { return entries_.size(); }
@@ -53,7 +56,7 @@ class PictureCache {
   void Insert(const Key& key, std::shared_ptr<const Pixels> pixels);
   void EvictBeyondBudget();
 
-  std::map<std::string, std::filesystem::path, std::less<>> files_;
+  PictureIndex files_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::map<Key, Entry> entries_;

@@ -6,6 +6,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/templates.hpp"
+#include "engine/ui/graphic.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace zv {
@@ -64,6 +65,8 @@ struct Fixture : ::testing::Test {
     gLog = &log;
     registry.Register<Probe>("Probe");
     registry.Register<Timer>("Timer");
+    registry.Register<Image>("Image");
+    registry.Register<Text>("Text");
     std::filesystem::create_directories(dir / "scenes");
     std::filesystem::create_directories(dir / "templates");
     Write("scenes/build.json", R"(["First", "Second"])");
@@ -171,6 +174,18 @@ TEST_F(Fixture, DeactivationEndsRoutinesButNotDelayedCalls) {
   EXPECT_EQ(t->marks.size(), 1u);
 }
 
+TEST_F(Fixture, ColoursMayNameTheStylesPalette) {
+  std::filesystem::create_directories(dir / "style");
+  Write("style/palette.json", R"({"paper": "#fff8ef", "overlay": "#3d2a1fa6"})");
+  Write("scenes/Styled.json", R"({"objects": [{"name": "X", "components": [
+      {"type": "Image", "color": "overlay"}, {"type": "Text", "color": "white"}]}]})");
+  TemplateLibrary lib(dir.path(), registry);
+  const auto roots = lib.LoadScene("Styled");
+  EXPECT_NEAR(roots[0]->GetComponent<Image>()->color.a, 0xa6 / 255.0f, 1e-6);
+  EXPECT_NEAR(roots[0]->GetComponent<Image>()->color.r, 0x3d / 255.0f, 1e-6);
+  EXPECT_EQ(roots[0]->GetComponent<Text>()->color.g, 1.0f);
+}
+
 TEST_F(Fixture, LoadErrorsNameFileObjectAndField) {
   struct Case {
     const char* body;
@@ -188,6 +203,8 @@ TEST_F(Fixture, LoadErrorsNameFileObjectAndField) {
       {R"({"objects": [{"name": "X", "colour": 1}]})", "unknown object key 'colour'"},
       {R"({"objects": [{"name": "X", "children": [{"name": "Y", "components": [{"type": "Probe", "tag": 3}]}]}]})",
        "object 'X/Y': Probe.tag: expected a string"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Image", "color": "mauve"}]}]})",
+       "Image.color: no colour named 'mauve'"},
   };
   for (const auto& c : cases) {
     Write("scenes/Bad.json", c.body);

@@ -92,6 +92,17 @@ TEST_F(PictureCacheTest, UnknownAndBrokenPicturesGiveNullEveryTime) {
   EXPECT_EQ(cache.bytes(), 0u);
 }
 
+TEST_F(PictureCacheTest, ResourcePicturesArePathsThatStayInTheirFolder) {
+  test::TempDir resources;
+  std::filesystem::create_directories(resources / "LocalizedImages/FR");
+  std::ofstream(resources / "LocalizedImages/FR/tag.svg") << kSquare;
+  PictureCache cache(dir_.path(), 1 << 20, resources.path());
+  EXPECT_NE(cache.Get("LocalizedImages/FR/tag", 4, 4), nullptr);
+  EXPECT_NE(cache.Get("a", 4, 4), nullptr);  // names of the pictures folder come first
+  EXPECT_FALSE(cache.Has("../" + dir_.path().filename().string() + "/a"));  // exists, outside
+  EXPECT_FALSE(cache.Has("LocalizedImages/DE/tag"));
+}
+
 TEST(PictureCache, MissingFolderIsEmpty) {
   PictureCache cache("/nonexistent/zorvane/pictures", 1024);
   EXPECT_FALSE(cache.Has("door"));
