@@ -12,6 +12,13 @@
 #include "engine/render/frame_renderer.hpp"
 
 namespace zv {
+namespace {
+
+// A size that a scale animation passes through is drawn stretched from the last
+// texture until it has held this many frames (see SizeSettler).
+constexpr int kSettleFrames = 3;
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options,
                                      const std::filesystem::path& assetsDir) {
@@ -56,7 +63,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync, bool foll
       renderer_(renderer),
       vsync_(vsync),
       followFocus_(followFocus),
-      frame_(std::make_unique<FrameRenderer>(renderer, assetsDir)),
+      frame_(std::make_unique<FrameRenderer>(renderer, assetsDir, kSettleFrames)),
       lastPresent_(Now()) {}
 
 Window::~Window() {
@@ -74,10 +81,11 @@ double Window::Now() {
 
 bool Window::PumpEvents(Engine& engine) {
   Input& input = engine.services().input();
-  const auto toLogical = [this](int x, int y) {
-    float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(renderer_, x, y, &lx, &ly);
-    return Vec2{lx, ly};
+  // With a logical size set, SDL's renderer has already rescaled the mouse
+  // events to the logical screen; converting them again would put every click
+  // off the canvas.
+  const auto toLogical = [](int x, int y) {
+    return Vec2{static_cast<float>(x), static_cast<float>(y)};
   };
   bool open = true;
   SDL_Event event;

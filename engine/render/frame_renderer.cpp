@@ -58,13 +58,15 @@ SDL_Rect ClipToLogical(const CanvasRect& clip) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir)
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir,
+                             int settleFrames)
     : renderer_(renderer),
       pictures_(std::make_unique<PictureCache>(assetsDir / "pictures", kPictureBudget,
                                                assetsDir / "resources")),
       text_(std::make_unique<TextRaster>()),
       pictureTextures_(std::make_unique<TextureCache>(renderer, kPictureTextureBudget)),
-      textTextures_(std::make_unique<TextureCache>(renderer, kTextTextureBudget)) {
+      textTextures_(std::make_unique<TextureCache>(renderer, kTextTextureBudget)),
+      settler_(settleFrames) {
   const Palette palette = Palette::Load(assetsDir / "style" / "palette.json");
   background_ = palette.Get("wall", {0.957f, 0.827f, 0.659f, 1});
   letterbox_ = palette.Get("ink", {0.239f, 0.165f, 0.122f, 1});
@@ -82,6 +84,7 @@ void FrameRenderer::Draw(Engine& engine) {
 }
 
 void FrameRenderer::Draw(const std::vector<DrawItem>& items) {
+  settler_.NextFrame();
   Clear();
   for (const DrawItem& item : items) {
     if (item.color.a <= 0) continue;
@@ -185,13 +188,14 @@ void FrameRenderer::DrawLabel(const DrawItem& item, const Text& label) {
     boxW = wide;
   }
   const std::string key = LabelKey(label.text, style, boxW, boxH);
-  SDL_Texture* texture = textTextures_->Find(key);
-  if (texture == nullptr) {
+  // Scaled, a label keeps its layout: the stand-in of the same text fits its box.
+  const std::string identity =
+      fmt::format("{}:{}:{}", label.wrap ? 'w' : 'n', style.bold ? 'b' : 'r', label.text);
+  SDL_Texture* texture = Settled(*textTextures_, identity, key, [&]() -> SDL_Texture* {
     const auto drawn = text_->Render(label.text, style, boxW, boxH);
-    if (!drawn) return;
-    texture = textTextures_->Insert(key, drawn->pixels);
-    if (texture == nullptr) return;
-  }
+    return drawn ? textTextures_->Insert(key, drawn->pixels) : nullptr;
+  });
+  if (texture == nullptr) return;
   DrawQuads(texture, item.matrix, {quad}, item.color);
 }
 
@@ -227,11 +231,26 @@ void FrameRenderer::DrawQuads(SDL_Texture* texture, const Affine& m,
   }
 }
 
+template <class Make>
+SDL_Texture* FrameRenderer::Settled(TextureCache& cache, const std::string& identity,
+                                    const std::string& key, Make make) {
+  if (SDL_Texture* hit = cache.Find(key)) return hit;
+  if (!settler_.Settled(key)) {
+    if (const std::string* last = settler_.Last(identity)) {
+      if (SDL_Texture* standIn = cache.Find(*last)) return standIn;
+    }
+  }
+  SDL_Texture* made = make();
+  if (made) settler_.Made(identity, key);
+  return made;
+}
+
 SDL_Texture* FrameRenderer::PictureTexture(const std::string& name, int width, int height) {
   const std::string key = fmt::format("{}:{}x{}", name, width, height);
-  if (SDL_Texture* hit = pictureTextures_->Find(key)) return hit;
-  const auto pixels = pictures_->Get(name, width, height);
-  return pixels ? pictureTextures_->Insert(key, *pixels) : nullptr;
+  return Settled(*pictureTextures_, name, key, [&]() -> SDL_Texture* {
+    const auto pixels = pictures_->Get(name, width, height);
+    return pixels ? pictureTextures_->Insert(key, *pixels) : nullptr;
+  });
 }
 
 std::optional<PictureSize> FrameRenderer::IntrinsicSize(const std::string& name) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/render/image_quads.hpp"
+#include "engine/render/size_settler.hpp"
 #include "engine/render/svg_raster.hpp"
 
 struct SDL_Renderer;
@@ -34,7 +35,11 @@ class FrameRenderer {
   static constexpr int kLogicalWidth = 1080;
   static constexpr int kLogicalHeight = 1920;
 
-  FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir);
+  // `settleFrames`: how many frames in a row a new size must hold before it is
+  // rasterised (see SizeSettler); 1 draws every frame at its exact sizes, as
+  // single frames such as screenshots need.
+  FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir,
+                int settleFrames = 1);
   ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -55,6 +60,11 @@ class FrameRenderer {
   void DrawQuads(SDL_Texture* texture, const Affine& m, const std::vector<ImageQuad>& quads,
                  Color color);
   SDL_Texture* PictureTexture(const std::string& name, int width, int height);
+  // The texture for `key`, or while its size is still moving the one last made
+  // for `identity`; `make` rasterises and uploads it.
+  template <class Make>
+  SDL_Texture* Settled(TextureCache& cache, const std::string& identity, const std::string& key,
+                       Make make);
   std::optional<PictureSize> IntrinsicSize(const std::string& name);
   void ReportBroken(const std::string& name);
   Vec2 OutputScale() const;
@@ -64,6 +74,7 @@ class FrameRenderer {
   std::unique_ptr<TextRaster> text_;
   std::unique_ptr<TextureCache> pictureTextures_;
   std::unique_ptr<TextureCache> textTextures_;
+  SizeSettler settler_;
   std::map<std::string, std::optional<PictureSize>, std::less<>> intrinsic_;
   std::set<std::string, std::less<>> reported_;
   Color background_;
