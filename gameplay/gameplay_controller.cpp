@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
+#include "gameplay/level_reader.hpp"
 #include "gameplay/partners.hpp"
 #include "shell/level_menu/select_level.hpp"
 #include "shell/save/pref_keys.hpp"
@@ -95,7 +96,7 @@ void GameplayController::Start() {
   wrongCodeCounter_ = 0;
   if (newinputPanel) lockPadAnim = newinputPanel->GetComponent<Animator>();
   GameplayPartners& partners = GameplayPartners::Of(engine());
-  currentLevel = partners.ReadLevel();
+  currentLevel = LevelReader::Instance(engine())->ReadLevel().value_or(LevelRecord{});
   engine().services().prefs().SetInt(keys::kLastPlayedLevel, selectedLevel);
   partners.ShowBanner();
 }

@@ -10,6 +10,8 @@ struct LevelRecord {
   std::string hint;
   std::string answer;
   std::string message;
+
+  bool operator==(const LevelRecord&) const = default;
 };
 
 }  // namespace zv

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "gameplay/level_record.hpp"
-
 namespace zv {
 
 class Engine;
@@ -34,8 +32,6 @@ class GameplayPartners {
   virtual void CheckForRewards(int /*level*/) {}
   // The in-level hint bar.
   virtual void ShowHintBar() {}
-  // The record of the level on screen.
-  virtual LevelRecord ReadLevel() { return {}; }
 
   // The partners installed on this engine (a do-nothing set when none is).
   static GameplayPartners& Of(Engine& engine);
