@@ -55,7 +55,7 @@ int RunScriptHeadless(Engine& engine, const std::filesystem::path& file) {
 int RunHeadless(Engine& engine, const AppOptions& options) {
   if (options.script) return RunScriptHeadless(engine, *options.script);
   const double seconds = options.seconds > 0 ? options.seconds : kDefaultHeadlessSeconds;
-  for (double t = 0; t < seconds; t += kFrame) engine.Step(kFrame);
+  for (double t = 0; t < seconds && !engine.quitRequested(); t += kFrame) engine.Step(kFrame);
   if (options.screenshot && !RenderToPng(engine, *options.screenshot)) return 1;
   return 0;
 }

@@ -55,7 +55,7 @@ int RunScriptInWindow(Window& window, Engine& engine, const std::filesystem::pat
 int RunInteractive(Window& window, Engine& engine, const AppOptions& options) {
   const double start = Window::Now();
   double last = start;
-  while (window.PumpEvents(engine)) {
+  while (!engine.quitRequested() && window.PumpEvents(engine)) {
     const double now = Window::Now();
     engine.Step(std::clamp(now - last, 0.0, kMaxDelta));
     last = now;

@@ -83,7 +83,7 @@ int ScriptRunner::Run(const ParsedScript& script) {
       return 1;
     }
     ++count;
-    if (quit_) break;
+    if (quit_ || engine_.quitRequested()) break;
   }
   out_ << "script ok: " << count << " commands\n";
   return 0;
@@ -183,7 +183,7 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
 }
 
 std::string ScriptRunner::Wait(double seconds) {
-  for (int i = Frames(seconds); i > 0; --i) hooks_.frame();
+  for (int i = Frames(seconds); i > 0 && !engine_.quitRequested(); --i) hooks_.frame();
   return "";
 }
 

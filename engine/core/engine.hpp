@@ -86,6 +86,10 @@ class Engine {
   void Step(double seconds);
   void SetPaused(bool paused);  // the app goes to the background or comes back
   bool paused() const { return paused_; }
+  // The game asks for the app to end; whatever drives the frames stops after
+  // the current one.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   // Frame hooks for services that tick inside the loop (input, tweens, animation...).
   enum class Phase { BeforeUpdate, AfterUpdate, BeforeRender, EndOfFrame, FixedStep };
   int AddPhaseHook(Phase phase, std::function<void()> fn);
@@ -125,6 +129,7 @@ class Engine {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
   bool paused_ = false;
+  bool quitRequested_ = false;
   int iterating_ = 0;
 };
 
