@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/files/resources.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/render/offscreen_renderer.hpp"
 #include "engine/tween/tween_runner.hpp"
@@ -31,6 +32,7 @@ Services::Services(Engine& engine)
   });
   // After the tweens' hook, so that an animated property wins over a tween on it.
   animation_ = std::make_unique<AnimationSystem>(engine);
+  physics_ = std::make_unique<PhysicsWorld2D>(engine, *events_);
 }
 
 Services::~Services() = default;

@@ -13,6 +13,7 @@ class EventSystem;
 class GameHooks;
 class Input;
 class OffscreenRenderer;
+class PhysicsWorld2D;
 class PrefsStore;
 class Resources;
 class TweenRunner;
@@ -37,6 +38,8 @@ class Services {
   void SetSafeArea(ScreenRect r) { safeArea_ = r; }
   // Plays the enabled Animators after each frame's Updates.
   AnimationSystem& animation() { return *animation_; }
+  // The 2D physics of the world, stepped in every fixed step.
+  PhysicsWorld2D& physics() { return *physics_; }
   // Draws frames with no display (screenshots); made on first use of its renderer.
   OffscreenRenderer& offscreen() { return *offscreen_; }
   // Text, XML, typed assets and pictures by path under assets/resources.
@@ -67,6 +70,7 @@ class Services {
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<AnimationSystem> animation_;
+  std::unique_ptr<PhysicsWorld2D> physics_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<GameHooks> gameHooks_;

@@ -54,6 +54,7 @@ void EventSystem::Process() {
 
 Component* EventSystem::HandlerAt(Vec2 canvasPoint, GameObject*& hit) const {
   hit = TopmostTarget(engine_, canvasPoint);
+  if (!hit && worldPicker_) hit = worldPicker_(canvasPoint);
   return NearestUp(hit, [](const Component&) { return true; });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/pointer_event.hpp"
@@ -32,6 +34,11 @@ class EventSystem {
   // what lies under it).
   GameObject* HitTest(Vec2 canvasPoint) const;
 
+  // What lies under a canvas point behind every canvas, in the world: the
+  // physics installs it so that objects with colliders take the pointer.
+  using WorldPicker = std::function<GameObject*(Vec2 canvasPoint)>;
+  void SetWorldPicker(WorldPicker picker) { worldPicker_ = std::move(picker); }
+
   // The control the player last pressed. A press elsewhere clears it; the
   // controls select themselves when pressed.
   GameObject* currentSelected() const { return selected_.get(); }
@@ -50,6 +57,7 @@ class EventSystem {
 
   Engine& engine_;
   Input& input_;
+  WorldPicker worldPicker_;
   Ref<Component> hovered_;
   Ref<Component> pressed_;
   Ref<Component> dragTarget_;  // who gets the drag if the finger moves far enough
