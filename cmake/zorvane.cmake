@@ -1,3 +1,9 @@
+# Headers that nearly every file parses; parsing them once per target instead
+# of once per file halves a clean build.
+set(ZV_PRECOMPILED_HEADERS
+  <nlohmann/json.hpp> <spdlog/spdlog.h> <filesystem> <functional> <map> <memory>
+  <optional> <string> <string_view> <unordered_map> <vector>)
+
 # A library made of every .cpp under the given folders, so that adding a file
 # needs no edit here. With no sources yet it is an interface library.
 function(zv_glob_library name)
@@ -9,6 +15,7 @@ function(zv_glob_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_precompile_headers(${name} PRIVATE ${ZV_PRECOMPILED_HEADERS})
     set(${name}_SCOPE PUBLIC PARENT_SCOPE)
   else()
     add_library(${name} INTERFACE)
@@ -25,6 +32,7 @@ function(zv_unit_tests dir)
     get_filename_component(stem "${src}" NAME_WE)
     add_executable(${stem} "${src}")
     target_link_libraries(${stem} PRIVATE zv_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
+    target_precompile_headers(${stem} REUSE_FROM zv_testsupport)
     gtest_discover_tests(${stem} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "ZV_ASSETS=${ZV_ASSETS_DIR};SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
   endforeach()
