@@ -2,9 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/automation/script_parser.hpp"
 #include "app/automation/script_runner.hpp"
@@ -33,23 +31,13 @@ std::shared_ptr<LaunchSettings> Settings(const AppOptions& options) {
 }
 
 int RunScriptHeadless(Engine& engine, const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    std::cout << "FAIL line 0: cannot read script " << file.string() << "\n";
-    return 1;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  const ParsedScript script = ParseScript(text.str());
-  if (script.error) {
-    std::cout << "FAIL line " << script.error->first << ": " << script.error->second << "\n";
-    return 1;
-  }
+  const auto script = ReadScriptFile(file, std::cout);
+  if (!script) return 1;
   ScriptRunner::Hooks hooks;
   hooks.frame = [&engine] { engine.Step(kFrame); };
   hooks.screenshot = [&engine](const std::string& shot) { return RenderToPng(engine, shot); };
   ScriptRunner runner(engine, std::cout, std::move(hooks));
-  return runner.Run(script);
+  return runner.Run(*script);
 }
 
 int RunHeadless(Engine& engine, const AppOptions& options) {

@@ -64,7 +64,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     return 2;
   }
   out.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
-  out.assetsDir = assetsDir.empty() ? std::filesystem::path(ZV_DEFAULT_ASSETS) : std::filesystem::path(assetsDir);
+  out.assetsDir = assetsDir.empty() ? std::filesystem::path(ZV_DEFAULT_ASSETS)
+                                    : std::filesystem::path(assetsDir);
   if (!script.empty()) out.script = script;
   if (!screenshot.empty()) out.screenshot = screenshot;
   if (*seedOption) out.seed = seed;

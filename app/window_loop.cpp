@@ -3,9 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/automation/script_parser.hpp"
 #include "app/automation/script_runner.hpp"
@@ -26,18 +24,8 @@ bool CaptureTo(Window& window, Engine& engine, const std::filesystem::path& file
 }
 
 int RunScriptInWindow(Window& window, Engine& engine, const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    std::cout << "FAIL line 0: cannot read script " << file.string() << "\n";
-    return 1;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  const ParsedScript script = ParseScript(text.str());
-  if (script.error) {
-    std::cout << "FAIL line " << script.error->first << ": " << script.error->second << "\n";
-    return 1;
-  }
+  const auto script = ReadScriptFile(file, std::cout);
+  if (!script) return 1;
   bool open = true;
   ScriptRunner::Hooks hooks;
   // Scripts step exactly 1/60 s a frame, whatever the wall clock, so a run is the
@@ -49,7 +37,7 @@ int RunScriptInWindow(Window& window, Engine& engine, const std::filesystem::pat
   };
   hooks.screenshot = [&](const std::string& shot) { return CaptureTo(window, engine, shot); };
   ScriptRunner runner(engine, std::cout, std::move(hooks));
-  return runner.Run(script);
+  return runner.Run(*script);
 }
 
 int RunInteractive(Window& window, Engine& engine, const AppOptions& options) {

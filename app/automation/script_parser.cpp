@@ -1,5 +1,6 @@
 #include "app/automation/script_parser.hpp"
 
+#include <fstream>
 #include <sstream>
 
 namespace zv {
@@ -45,6 +46,22 @@ ParsedScript ParseScript(const std::string& text) {
     if (!line.words.empty()) out.lines.push_back(std::move(line));
   }
   return out;
+}
+
+std::optional<ParsedScript> ReadScriptFile(const std::filesystem::path& file, std::ostream& out) {
+  std::ifstream in(file);
+  if (!in) {
+    out << "FAIL line 0: cannot read script " << file.string() << "\n";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  ParsedScript script = ParseScript(text.str());
+  if (script.error) {
+    out << "FAIL line " << script.error->first << ": " << script.error->second << "\n";
+    return std::nullopt;
+  }
+  return script;
 }
 
 }  // namespace zv

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,9 @@ struct ParsedScript {
   std::optional<std::pair<int, std::string>> error;
 };
 ParsedScript ParseScript(const std::string& text);
+
+// Reads and parses a script file; on failure writes the FAIL line a run ends
+// with to `out` and returns nothing.
+std::optional<ParsedScript> ReadScriptFile(const std::filesystem::path& file, std::ostream& out);
 
 }  // namespace zv
