@@ -224,6 +224,14 @@ TEST(PrefsStoreTest, DeleteAllEmptiesTheFileAndTheStoreStaysUsable) {
   EXPECT_EQ(reopened.GetInt("after"), 3);
 }
 
+// Appends rather than writing "f" + std::to_string(i): GCC 12 at -O3 reports a
+// false out-of-bounds copy inside that operator+ (its bug 105651).
+std::string Key(const char* prefix, std::size_t i) {
+  std::string key = prefix;
+  key += std::to_string(i);
+  return key;
+}
+
 TEST(PrefsStoreTest, ExtremeNumbersSurviveReopenBitForBit) {
   const std::vector<float> floats = {0.1f,
                                      -0.0f,
@@ -238,17 +246,16 @@ TEST(PrefsStoreTest, ExtremeNumbersSurviveReopenBitForBit) {
   TempDir dir;
   {
     PrefsStore store(dir / "prefs.db");
-    for (std::size_t i = 0; i < floats.size(); ++i)
-      store.SetFloat("f" + std::to_string(i), floats[i]);
-    for (std::size_t i = 0; i < ints.size(); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
+    for (std::size_t i = 0; i < floats.size(); ++i) store.SetFloat(Key("f", i), floats[i]);
+    for (std::size_t i = 0; i < ints.size(); ++i) store.SetInt(Key("i", i), ints[i]);
   }
   PrefsStore reopened(dir / "prefs.db");
   for (std::size_t i = 0; i < floats.size(); ++i) {
-    EXPECT_EQ(Bits(reopened.GetFloat("f" + std::to_string(i), 12.0f)), Bits(floats[i]))
+    EXPECT_EQ(Bits(reopened.GetFloat(Key("f", i), 12.0f)), Bits(floats[i]))
         << "float " << floats[i];
   }
   for (std::size_t i = 0; i < ints.size(); ++i) {
-    EXPECT_EQ(reopened.GetInt("i" + std::to_string(i), 12), ints[i]);
+    EXPECT_EQ(reopened.GetInt(Key("i", i), 12), ints[i]);
   }
 }
 
