@@ -195,6 +195,17 @@ TEST_F(LevelScreen, TheKeyboardTypesOnTheOpenKeypadOnly) {
   Run("wait 0.1\nexpect-text Canvas/Keypad/Tray/Display/Code 70");
 }
 
+TEST_F(LevelScreen, AWrongCodeShakesTheKeypad) {
+  Start(0);
+  Run("press 1111\nwait 0.45");
+  Animator* keypad = controller().lockPadAnim.get();
+  ASSERT_NE(keypad, nullptr);
+  EXPECT_NE(keypad->currentStateName(), "Shake");
+  Run("wait 0.1");
+  EXPECT_EQ(keypad->currentStateName(), "Shake");
+  EXPECT_EQ(controller().wrongCodeCounter(), 0);  // the offer came up and reset it
+}
+
 TEST_F(LevelScreen, BackKeyLeavesForTheLevelMenu) {
   Start(0);
   Run("key back\nwait 0.1");
