@@ -20,6 +20,7 @@
 #include "levels/toolkit/toolkit.hpp"
 #include "shell/game_components.hpp"
 #include "shell/save/pref_keys.hpp"
+#include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace zv {
@@ -33,15 +34,8 @@ const std::string kKit = "Canvas/Showcase";
 class Showcase : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterEngineComponents(registry_);
-    RegisterGameComponents(registry_);
-    EngineConfig config;
-    config.assetsDir = test::assetsDir();
-    config.dataDir = dir_.path();
-    config.headless = true;
-    config.seed = 7;
-    engine_ = std::make_unique<Engine>(config, registry_);
-    InstallGameServices(*engine_);
+    test::RegisterAllComponents(registry_);
+    engine_ = test::MakeGameEngine(registry_, dir_.path());
     engine_->Boot();
     Open();
   }
@@ -54,8 +48,7 @@ class Showcase : public ::testing::Test {
   // Runs automation lines and reports whether every one held.
   bool Try(const std::string& lines, std::string* why = nullptr) {
     std::ostringstream out;
-    ScriptRunner runner(*engine_, out, {[this] { engine_->Step(kFrame); }, nullptr});
-    const bool ok = runner.Run(ParseScript(lines)) == 0;
+    const bool ok = test::RunScript(*engine_, lines, out) == 0;
     if (why) *why = out.str();
     return ok;
   }

@@ -20,6 +20,7 @@
 #include "shell/save/profile_manager.hpp"
 #include "shell/save/random_level.hpp"
 #include "shell/save/save_system.hpp"
+#include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace zv {
@@ -47,16 +48,9 @@ struct RecordingPartners : GameplayPartners {
 class LevelScreen : public ::testing::Test {
  protected:
   void Start(int maxLevel, std::initializer_list<std::pair<const char*, int>> prefs = {}) {
-    RegisterEngineComponents(registry_);
-    RegisterGameComponents(registry_);
-    EngineConfig config;
-    config.assetsDir = test::assetsDir();
-    config.dataDir = dir_.path();
-    config.headless = true;
-    config.seed = 7;
-    engine_ = std::make_unique<Engine>(config, registry_);
+    test::RegisterAllComponents(registry_);
+    engine_ = test::MakeGameEngine(registry_, dir_.path());
     engine_->services().Provide(std::shared_ptr<GameplayPartners>(partners_));
-    InstallGameServices(*engine_);
     if (maxLevel > 0) prefs_().SetInt(keys::kMaxLevel, maxLevel);
     for (const auto& [key, value] : prefs) prefs_().SetInt(key, value);
     engine_->Boot();
@@ -65,8 +59,7 @@ class LevelScreen : public ::testing::Test {
   // Runs automation lines; fails the test with the runner's message.
   void Run(const std::string& lines) {
     std::ostringstream out;
-    ScriptRunner runner(*engine_, out, {[this] { engine_->Step(1.0 / 60); }, nullptr});
-    ASSERT_EQ(runner.Run(ParseScript(lines)), 0) << out.str();
+    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
   }
   PrefsStore& prefs_() { return engine_->services().prefs(); }
   GameplayController& controller() { return *GameplayController::instance; }

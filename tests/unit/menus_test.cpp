@@ -24,6 +24,7 @@
 #include "shell/save/pref_keys.hpp"
 #include "shell/scene_flow/scene_loader.hpp"
 #include "shell/sound/music_controller.hpp"
+#include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace zv {
@@ -37,15 +38,8 @@ class Menus : public ::testing::Test {
  protected:
   void Open(const std::string& scene,
             std::initializer_list<std::pair<const char*, int>> prefs = {}) {
-    RegisterEngineComponents(registry_);
-    RegisterGameComponents(registry_);
-    EngineConfig config;
-    config.assetsDir = test::assetsDir();
-    config.dataDir = dir_.path();
-    config.headless = true;
-    config.seed = 7;
-    engine_ = std::make_unique<Engine>(config, registry_);
-    InstallGameServices(*engine_);
+    test::RegisterAllComponents(registry_);
+    engine_ = test::MakeGameEngine(registry_, dir_.path());
     for (const auto& [key, value] : prefs) engine_->services().prefs().SetInt(key, value);
     engine_->Boot();
     engine_->Step(kFrame);
@@ -58,8 +52,7 @@ class Menus : public ::testing::Test {
   // Runs automation lines; returns the runner's output.
   std::string Run(const std::string& lines, int expect = 0) {
     std::ostringstream out;
-    ScriptRunner runner(*engine_, out, {[this] { engine_->Step(kFrame); }, nullptr});
-    EXPECT_EQ(runner.Run(ParseScript(lines)), expect) << out.str();
+    EXPECT_EQ(test::RunScript(*engine_, lines, out), expect) << out.str();
     return out.str();
   }
   std::string Scene() { return engine_->activeScene().name(); }

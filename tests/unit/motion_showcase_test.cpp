@@ -13,6 +13,7 @@
 #include "levels/motion/rotate_telescope.hpp"
 #include "levels/motion/shake.hpp"
 #include "shell/game_components.hpp"
+#include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace zv {
@@ -23,20 +24,14 @@ namespace {
 class MotionShowcase : public ::testing::Test {
  protected:
   MotionShowcase() {
-    RegisterEngineComponents(registry_);
-    RegisterGameComponents(registry_);
-    EngineConfig config;
-    config.assetsDir = test::assetsDir();
-    config.dataDir = dir_.path();
-    config.seed = 7;
-    engine_ = std::make_unique<Engine>(config, registry_);
+    test::RegisterAllComponents(registry_);
+    engine_ = test::MakeGameEngine(registry_, dir_.path());
     engine_->LoadScene("Motion Showcase");
     engine_->Step(1.0 / 60);
   }
   void Run(const std::string& lines) {
     std::ostringstream out;
-    ScriptRunner runner(*engine_, out, {[this] { engine_->Step(1.0 / 60); }, nullptr});
-    ASSERT_EQ(runner.Run(ParseScript(lines)), 0) << out.str();
+    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
   }
   GameObject& Obj(const std::string& path) {
     GameObject* g = engine_->activeScene().FindPath(path);
