@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/services.hpp"
+#include "engine/prefs/prefs_store.hpp"
+#include "engine/ui/graphic.hpp"
+#include "gameplay/gameplay_controller.hpp"
+#include "levels/level_walkthrough.hpp"
+#include "shell/level_menu/select_level.hpp"
+#include "shell/save/pref_keys.hpp"
+#include "tests/support/game_engine.hpp"
+#include "tests/support/temp_dir.hpp"
+
+// Every designed door, proven from a fresh data folder: its code cannot be read
+// before the player has done what its walkthrough does, and then the typed code
+// opens it. The doors are found in the scene files, so a new door is covered the
+// moment it replaces its stand-in.
+namespace zv {
+namespace {
+
+struct Door {
+  int level = 0;  // the played level, 0-based
+  std::string code;
+};
+
+void PrintTo(const Door& door, std::ostream* os) {
+  *os << "door " << door.level + 1;
+}
+
+const nlohmann::json* FindChild(const nlohmann::json& objects, const std::string& name) {
+  for (const auto& o : objects) {
+    if (o.value("name", "") == name) return &o;
+  }
+  return nullptr;
+}
+
+const nlohmann::json* FindPath(const nlohmann::json& roots, const std::string& path) {
+  const nlohmann::json* level = &roots;
+  const nlohmann::json* found = nullptr;
+  std::istringstream parts(path);
+  for (std::string part; std::getline(parts, part, '/');) {
+    found = FindChild(*level, part);
+    if (!found || !found->contains("children")) return found;
+    level = &(*found)["children"];
+  }
+  return found;
+}
+
+bool IsStandIn(const nlohmann::json& panel) {
+  if (panel.value("template", "") == "levels/standin_door") return true;
+  for (const auto& c : panel.value("components", nlohmann::json::array())) {
+    if (c.value("type", "") == "StandInCode") return true;
+  }
+  return false;
+}
+
+std::vector<Door> DesignedDoors() {
+  std::vector<Door> doors;
+  for (int scene = 0; scene < 20; ++scene) {
+    std::ifstream in(test::assetsDir() / "scenes" / ("Gameplay" + std::to_string(scene) + ".json"));
+    const auto file = nlohmann::json::parse(in, nullptr, false);
+    if (file.is_discarded()) continue;
+    const auto& roots = file["objects"];
+    const nlohmann::json* controller = FindChild(roots, "Controller");
+    if (!controller) continue;
+    for (const auto& c : (*controller)["components"]) {
+      if (c.value("type", "") != "GameplayController") continue;
+      const auto& panels = c["gamePanels"];
+      const auto& solutions = c["solutions"];
+      for (std::size_t i = 0; i < panels.size() && i < solutions.size(); ++i) {
+        const nlohmann::json* panel = FindPath(roots, panels[i].get<std::string>());
+        if (panel && !IsStandIn(*panel)) {
+          doors.push_back({scene * 12 + static_cast<int>(i), solutions[i].get<std::string>()});
+        }
+      }
+    }
+  }
+  return doors;
+}
+
+std::string WithoutSpaces(const std::string& s) {
+  std::string out;
+  for (char ch : s) {
+    if (ch != ' ' && ch != '\n' && ch != '\t') out += ch;
+  }
+  return out;
+}
+
+class DesignedDoor : public ::testing::TestWithParam<Door> {
+ protected:
+  // The door on screen as a player meets it: progress up to the end of the
+  // door's block, so the block plays in its own order, then the door chosen.
+  void OpenAt(int level) {
+    test::RegisterAllComponents(registry_);
+    engine_ = test::MakeGameEngine(registry_, dir_.path());
+    engine_->services().prefs().SetInt(keys::kMaxLevel, (level / 12 + 1) * 12);
+    engine_->Boot();
+    Run("wait 1.6");
+    SelectLevel::selectedLevel = level;
+    engine_->LoadScene("Gameplay" + std::to_string(level / 12));
+    Run("wait 1");
+  }
+  void Run(const std::string& lines) {
+    std::ostringstream out;
+    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
+  }
+  std::vector<std::string> LabelsShowing(const std::string& code) const {
+    std::vector<Text*> labels;
+    engine_->FindObjectsOfType(labels);
+    std::vector<std::string> showing;
+    for (const Text* label : labels) {
+      if (label->isActiveAndEnabled() && WithoutSpaces(label->text).find(code) != std::string::npos)
+        showing.push_back(label->gameObject().Path() + " reads \"" + label->text + "\"");
+    }
+    return showing;
+  }
+
+  test::TempDir dir_;
+  ComponentRegistry registry_;
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_P(DesignedDoor, HidesItsCodeUntilPlayedAndThenOpens) {
+  const Door& door = GetParam();
+  OpenAt(door.level);
+  GameplayController* controller = GameplayController::instance.get();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->scenePanelNumber, door.level % 12);
+  GameObject* panel = controller->gamePanels[static_cast<std::size_t>(door.level % 12)].get();
+  ASSERT_TRUE(panel && panel->activeInHierarchy());
+
+  EXPECT_EQ(LabelsShowing(door.code), std::vector<std::string>{}) << "before the walkthrough";
+
+  const auto* walkthrough = panel->GetComponent<LevelWalkthrough>();
+  ASSERT_NE(walkthrough, nullptr) << "a designed door needs its walkthrough";
+  std::string steps;
+  for (const std::string& step : walkthrough->steps) steps += step + "\n";
+  Run(steps);
+  Run("press " + door.code + "\nwait 1");
+  EXPECT_FALSE(controller->codeIncorrect) << "the typed code did not open the door";
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, DesignedDoor, ::testing::ValuesIn(DesignedDoors()),
+                         [](const ::testing::TestParamInfo<Door>& info) {
+                           return "door_" + std::to_string(info.param.level + 1);
+                         });
+// Until the first designed door lands the list is empty, which is not a fault.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DesignedDoor);
+
+}  // namespace
+}  // namespace zv
