@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
 
@@ -11,8 +14,11 @@ namespace zv {
 class AdManager : public Component {
  public:
   static Ref<AdManager> Instance;
+  // Raised with true after a rewarded ad's coins have been paid.
+  static inline std::vector<std::function<void(bool)>> OnRewardedFinishedEvent;
 
   static void Describe(FieldSet& f);
+  void Awake() override;
 
   void ShowBanner();
   void HideBanner();

@@ -327,6 +327,7 @@ void Engine::Step(double seconds) {
   if (paused_) {
     // A phone does not run the game while it is in the background; only the wall moves.
     clock_.AdvanceWall(seconds);
+    RunHooks(Phase::WhilePaused);
     return;
   }
   if (pendingLoad_) SwitchScene();

@@ -91,7 +91,9 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // Frame hooks for services that tick inside the loop (input, tweens, animation...).
-  enum class Phase { BeforeUpdate, AfterUpdate, BeforeRender, EndOfFrame, FixedStep };
+  // WhilePaused hooks run in the frames the app spends in the background, for
+  // what the phone keeps showing over a paused game (a full-screen ad).
+  enum class Phase { BeforeUpdate, AfterUpdate, BeforeRender, EndOfFrame, FixedStep, WhilePaused };
   int AddPhaseHook(Phase phase, std::function<void()> fn);
 
   // --- lifecycle (called by objects and components) ---

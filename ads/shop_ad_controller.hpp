@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/fields.hpp"
+
+namespace zv {
+
+class Button;
+
+// The coin shop panel's watch-ad control.
+class ShopAdController : public Component {
+ public:
+  // The controller made last.
+  static Ref<ShopAdController> instance;
+
+  Ref<Button> rewardedAdButton;
+
+  static void Describe(FieldSet& f);
+  void Awake() override;
+  // Each time the shop panel comes up, its watch-ad button takes taps again.
+  void OnEnable() override;
+
+  void WatchAD();
+  void CloseShopMenu();
+};
+
+}  // namespace zv
