@@ -3,7 +3,11 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(STRINGS "${SCRIPT}" first LIMIT_COUNT 1)
-execute_process(COMMAND "${BIN}" --headless --data-dir "${WORK}" --seed 7 --script "${SCRIPT}"
+# A line "# args: OPTIONS" adds options to the game's command line (shell quoting).
+file(STRINGS "${SCRIPT}" args REGEX "^# args: " LIMIT_COUNT 1)
+string(REGEX REPLACE "^# args: " "" args "${args}")
+separate_arguments(args UNIX_COMMAND "${args}")
+execute_process(COMMAND "${BIN}" --headless --data-dir "${WORK}" --seed 7 --script "${SCRIPT}" ${args}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(first MATCHES "expect: fail")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace zv {
@@ -10,6 +11,15 @@ class Engine;
 // shell) and logs it. Headless runs only log, so tests never open a browser.
 // Only http and https addresses are opened; anything else is refused and logged.
 void OpenURL(Engine& engine, const std::string& url);
+
+// Hands a file the game wrote itself (a shared screenshot) to the desktop's
+// default application for its kind, the same way and with the same headless
+// rule. Anything IsOpenableFile refuses is refused and logged.
+void OpenFile(Engine& engine, const std::filesystem::path& file);
+
+// Whether `file` is an absolute path, free of control characters, to an
+// existing regular file.
+bool IsOpenableFile(const std::filesystem::path& file);
 
 // Whether `url` is an http or https address with no characters a launcher
 // could read as anything else.

@@ -12,8 +12,9 @@
 #include "engine/tween/object_tweens.hpp"
 #include "engine/tween/tween_runner.hpp"
 #include "engine/ui/graphic.hpp"
+#include "services/leaderboard_controller.hpp"
+#include "services/notifications_daily.hpp"
 #include "shell/level_menu/select_level.hpp"
-#include "shell/main_menu/menu_partners.hpp"
 #include "shell/save/pref_keys.hpp"
 #include "shell/save/random_level.hpp"
 #include "shell/scene_flow/scene_loader.hpp"
@@ -56,7 +57,8 @@ void SelectOption::Describe(FieldSet& f) {
       .op("ShowNotificationUpdatePanel", &SelectOption::ShowNotificationUpdatePanel)
       .op("UpdateApp", &SelectOption::UpdateApp)
       .op("Later", &SelectOption::Later)
-      .op("CheckForUpdate", &SelectOption::CheckForUpdate);
+      .op("CheckForUpdate", &SelectOption::CheckForUpdate)
+      .op("SetNotify", &SelectOption::SetNotify);
 }
 
 void SelectOption::Awake() {
@@ -134,7 +136,9 @@ void SelectOption::GoToMoreGames() {
 }
 
 void SelectOption::OpenLeaderboard() {
-  MenuPartners::Of(engine()).OpenLeaderboard();
+  if (LeaderboardController* board = LeaderboardController::instance.get()) {
+    board->OpenLeaderBoardsScore();
+  }
 }
 
 void SelectOption::OpenSettings() {
@@ -204,6 +208,10 @@ void SelectOption::ShowNotificationUpdatePanel() {
 void SelectOption::UpdateApp() {
   OpenURL(engine(), storeURL);
   if (notificationPanel) notificationPanel->SetActive(false);
+}
+
+void SelectOption::SetNotify() {
+  zv::SetNotify(engine());
 }
 
 void SelectOption::Later() {

@@ -58,6 +58,8 @@ class SelectOption : public Component {
   void UpdateApp();
   void Later();
   void CheckForUpdate();
+  // Sets up the daily reminders; for a control of the scene to call.
+  void SetNotify();
 
  private:
   Routine Fade();

@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/services.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "services/notifications_daily.hpp"
 #include "shell/level_menu/select_level.hpp"
 #include "shell/save/pref_keys.hpp"
 #include "shell/save/random_level.hpp"
@@ -15,7 +16,8 @@ void IntroController::Describe(FieldSet& f) {
       .field("audioSource", &IntroController::audioSource)
       .field("numpadClip", &IntroController::numpadClip)
       .field("doorOpenClip", &IntroController::doorOpenClip)
-      .op("PlayGame", &IntroController::PlayGame);
+      .op("PlayGame", &IntroController::PlayGame)
+      .op("SetNotify", &IntroController::SetNotify);
 }
 
 void IntroController::Awake() {
@@ -49,6 +51,10 @@ void IntroController::PlayGame() {
     return;
   }
   SceneLoader::Go(engine(), "Gameplay" + std::to_string(entry->second / 12));
+}
+
+void IntroController::SetNotify() {
+  zv::SetNotify(engine());
 }
 
 }  // namespace zv

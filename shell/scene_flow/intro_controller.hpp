@@ -23,6 +23,8 @@ class IntroController : public Component {
   static void Describe(FieldSet& f);
   void Awake() override;
   void PlayGame();
+  // Sets up the daily reminders; for a control of the scene to call.
+  void SetNotify();
 
  private:
   Routine Intro();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "tests/support/temp_dir.hpp"
+
 namespace zv {
 namespace {
 
@@ -18,6 +22,18 @@ TEST(WebAddress, OnlyPlainHttpAndHttpsAddressesAreOpened) {
         Case{"https://example.org/\n--x", false}, Case{"HTTPS://example.org", false}}) {
     EXPECT_EQ(IsWebAddress(c.url), c.opens) << c.url;
   }
+}
+
+TEST(LocalFile, OnlyAnAbsolutePathToAnExistingRegularFileIsOpened) {
+  test::TempDir dir;
+  std::ofstream(dir / "shot.png") << "png";
+  std::ofstream(dir / "a\nb.png") << "png";
+  EXPECT_TRUE(IsOpenableFile(dir / "shot.png"));
+  EXPECT_FALSE(IsOpenableFile(dir / "missing.png"));
+  EXPECT_FALSE(IsOpenableFile(dir.path()));
+  EXPECT_FALSE(IsOpenableFile(dir / "a\nb.png"));
+  EXPECT_FALSE(IsOpenableFile(std::filesystem::relative(dir / "shot.png")));
+  EXPECT_FALSE(IsOpenableFile(""));
 }
 
 }  // namespace
