@@ -1,7 +1,7 @@
 # The right code: accepted 0.5 s after the fourth digit, the door opens 0.5 s
 # later, progress is saved at 1.5 s and the next door shows at 2.3 s.
 wait 1.6
-press 7028
+press 4271
 # 0.5 s after acceptance the keypad goes and the door opens.
 wait 0.95
 expect-active Canvas/Keypad
@@ -23,6 +23,6 @@ wait 0.05
 expect-inactive Canvas/Panels/Level1
 expect-active Canvas/Panels/Level2
 # A solved door ignores the codes typed while it opens; the next one takes its own.
-press 1624
+press 5930
 wait 1.05
 expect-active Canvas/Panels/Level2/Door/Open

@@ -9,6 +9,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/core/services.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "engine/render/screenshot.hpp"
 #include "engine/ui/graphic.hpp"
 #include "gameplay/gameplay_controller.hpp"
 #include "levels/level_walkthrough.hpp"
@@ -20,7 +21,8 @@
 // Every designed door, proven from a fresh data folder: its code cannot be read
 // before the player has done what its walkthrough does, and then the typed code
 // opens it. The doors are found in the scene files, so a new door is covered the
-// moment it replaces its stand-in.
+// moment it replaces its stand-in. With ZV_DOOR_SHOTS set to a folder, each door
+// is also drawn there before and after it is played, for looking at the set.
 namespace zv {
 namespace {
 
@@ -110,6 +112,15 @@ class DesignedDoor : public ::testing::TestWithParam<Door> {
     std::ostringstream out;
     ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
   }
+  void Shot(int level, const char* when) {
+    const char* folder = std::getenv("ZV_DOOR_SHOTS");
+    if (!folder) return;
+    std::string name = "door_";
+    if (level + 1 < 10) name += "0";
+    name += std::to_string(level + 1);
+    name += when;
+    EXPECT_TRUE(RenderToPng(*engine_, std::filesystem::path(folder) / name));
+  }
   std::vector<std::string> LabelsShowing(const std::string& code) const {
     std::vector<Text*> labels;
     engine_->FindObjectsOfType(labels);
@@ -136,12 +147,14 @@ TEST_P(DesignedDoor, HidesItsCodeUntilPlayedAndThenOpens) {
   ASSERT_TRUE(panel && panel->activeInHierarchy());
 
   EXPECT_EQ(LabelsShowing(door.code), std::vector<std::string>{}) << "before the walkthrough";
+  Shot(door.level, "_before.png");
 
   const auto* walkthrough = panel->GetComponent<LevelWalkthrough>();
   ASSERT_NE(walkthrough, nullptr) << "a designed door needs its walkthrough";
   std::string steps;
   for (const std::string& step : walkthrough->steps) steps += step + "\n";
   Run(steps);
+  Shot(door.level, "_after.png");
   Run("press " + door.code + "\nwait 1");
   EXPECT_FALSE(controller->codeIncorrect) << "the typed code did not open the door";
 }

@@ -165,7 +165,7 @@ TEST_F(LevelRecords, TheLevelScreenReadsThePlayedLevelsRecordInTheCurrentLanguag
   ASSERT_EQ(engine_->activeScene().name(), "Gameplay0");
   const LevelRecord& shown = GameplayController::instance->GetCurrentLevel();
   EXPECT_EQ(shown.levelNo, "1");
-  EXPECT_EQ(shown.hint, "Questa porta mostra il suo codice sul cartello sopra di essa.");
+  EXPECT_EQ(shown.hint, "C'è qualcosa appuntato al muro accanto alla porta.");
 }
 
 TEST_F(LevelRecords, TheOrderMapChoosesTheRecordAndItsPredecessor) {
@@ -175,8 +175,7 @@ TEST_F(LevelRecords, TheOrderMapChoosesTheRecordAndItsPredecessor) {
   EXPECT_EQ(Reader().ReadLevel()->levelNo, "18");
   EXPECT_EQ(Reader().LoadLevel()->levelNo, "18");
   EXPECT_EQ(Reader().ReadPreviousLevel()->levelNo, "17");
-  EXPECT_EQ(Reader().ReadPreviousLevel()->message,
-            "Door 18 is a stand-in too: its code is on its sign.");
+  EXPECT_EQ(Reader().ReadPreviousLevel()->message, "Next door: the moon and the sun take turns.");
   RandomLevel::randomLevelOrder[12] = 240;
   EXPECT_EQ(Reader().ReadLevel(), std::nullopt);
   SelectLevel::selectedLevel = 999;
@@ -189,8 +188,7 @@ TEST_F(LevelRecords, ASetStaysForTheReadersLifeAndTheNextSceneReadsTheNewLanguag
   SelectLevel::selectedLevel = 0;
   EXPECT_EQ(Reader().GetWithHintMessages().front(), "Bravo, même avec un peu d'aide !");
   LocalizationManager::Instance(*engine_)->SetLanguage("IT");
-  EXPECT_EQ(Reader().ReadLevel()->hint,
-            "Cette porte affiche son code sur le panneau au-dessus d'elle.");
+  EXPECT_EQ(Reader().ReadLevel()->hint, "Quelque chose est épinglé au mur à côté de la porte.");
   engine_->LoadScene("Gameplay0");
   Wait(0.1);
   EXPECT_EQ(Reader().GetWithoutHintMessages().front(), "Fantastico! L'hai aperta da solo.");
@@ -201,7 +199,7 @@ TEST_F(LevelRecords, LanguagesWithoutTheirOwnSetReadEnglish) {
     SCOPED_TRACE(locale);
     Start(locale);
     SelectLevel::selectedLevel = 0;
-    EXPECT_EQ(Reader().ReadLevel()->hint, "This door shows its code on the sign above it.");
+    EXPECT_EQ(Reader().ReadLevel()->hint, "Something is pinned to the wall beside the door.");
     EXPECT_EQ(Reader().GetWithoutHintMessages().front(), "Brilliant! You opened it on your own.");
   }
 }

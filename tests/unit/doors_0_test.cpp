@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "economy/help_bar.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/services.hpp"
+#include "engine/prefs/prefs_store.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/slider.hpp"
+#include "gameplay/helper.hpp"
+#include "levels/doors_0/level_12.hpp"
+#include "levels/doors_0/level_3_new.hpp"
+#include "levels/doors_0/level_6_new.hpp"
+#include "shell/level_menu/select_level.hpp"
+#include "shell/save/pref_keys.hpp"
+#include "tests/support/game_engine.hpp"
+#include "tests/support/temp_dir.hpp"
+
+// The first twelve doors on the real scene, played with taps on the virtual clock.
+namespace zv {
+namespace {
+
+class FirstDoors : public ::testing::Test {
+ protected:
+  // Door n (1-based) on screen, as a player who has reached it meets it.
+  void OpenDoor(int n) {
+    test::RegisterAllComponents(registry_);
+    engine_ = test::MakeGameEngine(registry_, dir_.path());
+    engine_->services().prefs().SetInt(keys::kMaxLevel, 12);
+    engine_->Boot();
+    Run("wait 1.6");
+    SelectLevel::selectedLevel = n - 1;
+    engine_->LoadScene("Gameplay0");
+    Run("wait 1");
+    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
+  }
+  void Run(const std::string& lines) {
+    std::ostringstream out;
+    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
+  }
+  void Tap(const std::string& path) { Run("tap \"" + door_ + path + "\""); }
+  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
+  // Any object of the door, shown or not.
+  GameObject& At(const std::string& path) const {
+    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
+    GameObject* obj = panel && !path.empty() ? panel->Find(path) : panel;
+    if (!obj) throw std::runtime_error("no object " + door_ + path);
+    return *obj;
+  }
+  bool Shown(const std::string& path) const { return At(path).activeInHierarchy(); }
+  bool HintBarShown() const {
+    const HelpBar* bar = HelpBar::instance.get();
+    return bar && bar->gameObject().activeInHierarchy();
+  }
+  template <class T>
+  T& Get(const std::string& path) const {
+    T* c = At(path).GetComponent<T>();
+    if (!c) throw std::runtime_error(door_ + path + " lacks the component");
+    return *c;
+  }
+
+  test::TempDir dir_;
+  ComponentRegistry registry_;
+  std::unique_ptr<Engine> engine_;
+  std::string door_;
+};
+
+TEST_F(FirstDoors, NoHintBarOnTheFirstTwoDoors) {
+  for (int n : {1, 2}) {
+    OpenDoor(n);
+    EXPECT_FALSE(HintBarShown()) << "door " << n;
+    engine_.reset();
+  }
+}
+
+// The tip waits for the fourth note and comes 1.5 s after it; the hint bar
+// stays away until the tip has been read.
+TEST_F(FirstDoors, Door3TipComesOneAndAHalfSecondsAfterTheFourthNote) {
+  OpenDoor(3);
+  EXPECT_FALSE(HintBarShown());
+  EXPECT_TRUE(Shown("Tips/OpenNotes"));
+  for (int i = 1; i <= 4; ++i) {
+    Tap("Board/Note" + std::to_string(i) + "/Folded");
+    Wait(1.2);
+  }
+  // 1.2 s after the fourth tap: not yet.
+  EXPECT_FALSE(Shown("Tips/Keypad"));
+  Wait(0.35);
+  EXPECT_TRUE(Shown("Tips/Keypad"));
+  EXPECT_FALSE(HintBarShown());
+  Tap("Tips/Keypad/Card/OK");
+  EXPECT_FALSE(Shown("Tips/Keypad"));
+  EXPECT_FALSE(Shown("Tips/OpenNotes"));
+  EXPECT_TRUE(HintBarShown());
+}
+
+// Arriving from door 2, the next-level routine shows door 3 twice, each time
+// with the hint bar: the tutorial holds it back both times.
+TEST_F(FirstDoors, Door3HoldsTheHintBarBackWhenReachedByPlaying) {
+  OpenDoor(2);
+  Run("solve\nwait 1");
+  ASSERT_TRUE(engine_->Find("Canvas/Panels/Level3"));
+  door_ = "Canvas/Panels/Level3/";
+  EXPECT_FALSE(HintBarShown());
+  EXPECT_TRUE(Shown("Tips/OpenNotes"));
+}
+
+// The count is read a second after each tap: a fifth tap within that second
+// has taken it past four, so the tip never comes.
+TEST_F(FirstDoors, Door3FifthTapWithinTheSecondKeepsTheTipAway) {
+  OpenDoor(3);
+  for (int i = 1; i <= 3; ++i) {
+    Tap("Board/Note" + std::to_string(i) + "/Folded");
+    Wait(1.2);
+  }
+  Tap("Board/Note4/Folded");
+  Wait(0.5);
+  Tap("Board/Note4/Folded");
+  Wait(3);
+  EXPECT_EQ(Get<Level3New>("").sheetOpenCount, 5);
+  EXPECT_FALSE(Shown("Tips/Keypad"));
+}
+
+TEST_F(FirstDoors, Door3OneNoteOpenedFourTimesCountsAsFour) {
+  OpenDoor(3);
+  for (int i = 0; i < 4; ++i) {
+    Tap("Board/Note2/Folded");
+    Wait(1.1);
+  }
+  Wait(0.5);
+  EXPECT_TRUE(Shown("Tips/Keypad"));
+}
+
+TEST_F(FirstDoors, Door4ChestUncoversItsPaperOneSecondAfterTheLidOpens) {
+  OpenDoor(4);
+  EXPECT_FALSE(HintBarShown());
+  Tap("Tips/HintBar/Card/OK");
+  EXPECT_TRUE(HintBarShown());
+  Tap("Chest/Cover");
+  Wait(0.9);
+  EXPECT_TRUE(Shown("Chest/Cover"));
+  Wait(0.2);
+  EXPECT_FALSE(Shown("Chest/Cover"));
+  EXPECT_FALSE(Shown("CodeSheet/Sheet"));
+  Tap("Chest/Paper");
+  EXPECT_TRUE(Shown("CodeSheet/Sheet"));
+}
+
+// Each lid uncovers its own box, even when the next lid is tapped before the
+// first has finished opening.
+TEST_F(FirstDoors, Door5LidsTappedTogetherEachUncoverTheirOwnBox) {
+  OpenDoor(5);
+  EXPECT_FALSE(HintBarShown());
+  Tap("Tips/Look/Card/OK");
+  EXPECT_TRUE(HintBarShown());
+  Tap("Box1/Cover");
+  Wait(0.3);
+  Tap("Box3/Cover");
+  Wait(1);
+  EXPECT_FALSE(Shown("Box1/Cover"));
+  EXPECT_FALSE(Shown("Box3/Cover"));
+  EXPECT_TRUE(Shown("Box2/Cover"));
+  Tap("Box3/Note");
+  EXPECT_TRUE(Shown("Box3/Sheet/Face"));
+  EXPECT_FALSE(Shown("Box1/Sheet/Face"));
+}
+
+// Each right tap adds the next digit; a wrong tap takes them all away, also
+// once the code is complete, and the order starts again from button 0.
+TEST_F(FirstDoors, Door6WrongTapTakesEveryDigitAway) {
+  OpenDoor(6);
+  const auto digitsShown = [&] {
+    int n = 0;
+    for (int i = 1; i <= 4; ++i) n += Shown("Slate/D" + std::to_string(i)) ? 1 : 0;
+    return n;
+  };
+  Tap("Tiles/0");
+  EXPECT_TRUE(Shown("Tiles/0/Glow"));
+  Wait(0.25);
+  EXPECT_FALSE(Shown("Tiles/0/Glow"));
+  Tap("Tiles/1");
+  EXPECT_EQ(digitsShown(), 2);
+  Tap("Tiles/3");
+  EXPECT_EQ(digitsShown(), 0);
+  EXPECT_EQ(Get<Level6New>("").orderCount, 0);
+  Tap("Tiles/1");
+  EXPECT_EQ(digitsShown(), 0) << "the order starts again from button 0";
+  for (const char* k : {"0", "1", "2", "3"}) Tap(std::string("Tiles/") + k);
+  EXPECT_EQ(digitsShown(), 4);
+  Tap("Tiles/0");
+  EXPECT_EQ(digitsShown(), 0);
+}
+
+TEST_F(FirstDoors, Door7WrongGlassEmptiesTheBarAndEightRightOnesWriteTheCode) {
+  OpenDoor(7);
+  Slider& bar = Get<Slider>("Progress");
+  Tap("Glasses/0");
+  Tap("Glasses/1");
+  Tap("Glasses/2");
+  EXPECT_EQ(bar.value, 3);
+  Tap("Glasses/5");
+  EXPECT_EQ(bar.value, 0);
+  EXPECT_EQ(Get<Text>("Screen/Code").text, "");
+  for (int k = 0; k < 8; ++k) Tap("Glasses/" + std::to_string(k));
+  EXPECT_EQ(bar.value, 8);
+  EXPECT_EQ(Get<Text>("Screen/Code").text, "1738");
+  for (int k = 0; k < 8; ++k)
+    EXPECT_FALSE(Get<Button>("Glasses/" + std::to_string(k)).interactable) << "glass " << k;
+}
+
+TEST_F(FirstDoors, Door10DialTurnedTwelveTimesIsBackAtItsStart) {
+  OpenDoor(10);
+  const float start = At("Pipes/Dial2").rotation();
+  for (int i = 0; i < 12; ++i) Tap("Pipes/Dial2");
+  EXPECT_EQ(At("Pipes/Dial2").rotation(), start);
+  EXPECT_FALSE(Shown("Pipes/Reading"));
+  for (int i = 0; i < 4; ++i) Tap("Pipes/Dial1");
+  EXPECT_FALSE(Shown("Pipes/Reading")) << "the lower valve still blocks the pipe";
+  for (int i = 0; i < 3; ++i) Tap("Pipes/Dial2");
+  EXPECT_TRUE(Shown("Pipes/Water"));
+  EXPECT_TRUE(Shown("Pipes/Reading"));
+  // Half a turn more keeps the upper pipe upright: still open.
+  for (int i = 0; i < 6; ++i) Tap("Pipes/Dial1");
+  EXPECT_EQ(At("Pipes/Dial1").rotation(), 180);
+  EXPECT_TRUE(Shown("Pipes/Reading"));
+}
+
+TEST_F(FirstDoors, Door12NinthTapShowsNoFaceAndCountsAsNone) {
+  OpenDoor(12);
+  for (int i = 0; i < 9; ++i) Tap("Screens/0");
+  const Level12& script = Get<Level12>("");
+  EXPECT_EQ(script.count[0], 0);
+  for (int f = 0; f < 8; ++f) EXPECT_FALSE(Shown("Screens/0/F" + std::to_string(f)));
+  for (int i = 0; i < 5; ++i) Tap("Screens/0");
+  Tap("Screens/1");
+  EXPECT_FALSE(Shown("Plaque/Code"));
+  Tap("Screens/1");
+  EXPECT_TRUE(Shown("Plaque/Code"));
+  EXPECT_FALSE(Get<Button>("Screens/0").interactable);
+  EXPECT_FALSE(Get<Button>("Screens/1").interactable);
+}
+
+TEST_F(FirstDoors, HelperOnItsLastTipOnlyHidesIt) {
+  OpenDoor(4);
+  Helper& helper = Get<Helper>("");
+  ASSERT_EQ(helper.helperList.size(), 1u);
+  helper.DeActivateHelper(0);
+  EXPECT_FALSE(Shown("Tips/HintBar"));
+}
+
+}  // namespace
+}  // namespace zv

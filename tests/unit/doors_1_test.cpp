@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/services.hpp"
+#include "engine/prefs/prefs_store.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "levels/doors_1/level18.hpp"
+#include "shell/level_menu/select_level.hpp"
+#include "shell/save/pref_keys.hpp"
+#include "tests/support/game_engine.hpp"
+#include "tests/support/temp_dir.hpp"
+
+// Doors 13 to 24 on their real scene, played with taps on the virtual clock.
+namespace zv {
+namespace {
+
+class Door : public ::testing::Test {
+ protected:
+  // Door `number` (1-based) on screen, its block already played through so it
+  // keeps its own place.
+  void Open(int number) {
+    number_ = number;
+    test::RegisterAllComponents(registry_);
+    engine_ = test::MakeGameEngine(registry_, dir_.path());
+    engine_->services().prefs().SetInt(keys::kMaxLevel, 24);
+    engine_->Boot();
+    Run("wait 1.6");
+    SelectLevel::selectedLevel = number - 1;
+    engine_->LoadScene("Gameplay1");
+    Run("wait 1");
+    ASSERT_TRUE(At("").activeInHierarchy());
+  }
+  void Run(const std::string& lines) {
+    std::ostringstream out;
+    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
+  }
+  std::string Path(const std::string& rest) const {
+    return "Canvas/Panels/Level" + std::to_string(number_) + (rest.empty() ? "" : "/" + rest);
+  }
+  void Tap(const std::string& rest, int times = 1) {
+    for (int i = 0; i < times; ++i) Run("tap \"" + Path(rest) + "\"");
+  }
+  // Inactive objects too, found from the panel down.
+  GameObject& At(const std::string& rest) {
+    GameObject* panel = engine_->Find(Path(""));
+    GameObject* obj = panel && !rest.empty() ? panel->Find(rest) : panel;
+    if (!obj) throw std::runtime_error("no object " + Path(rest));
+    return *obj;
+  }
+  bool Shown(const std::string& rest) { return At(rest).activeInHierarchy(); }
+  std::string Picture(const std::string& rest) {
+    return At(rest).GetComponent<Image>()->picture.name;
+  }
+  bool Tappable(const std::string& rest) { return At(rest).GetComponent<Button>()->interactable; }
+  std::string State(const std::string& rest) {
+    return At(rest).GetComponent<Animator>()->currentStateName();
+  }
+
+  int number_ = 0;
+  test::TempDir dir_;
+  ComponentRegistry registry_;
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(Door, PaintingSlidesAsideAndBack) {
+  Open(15);
+  EXPECT_FALSE(Shown("Wall Art/Note"));
+  Tap("Wall Art/Cover");
+  EXPECT_EQ(State("Wall Art"), "SlideLeft");
+  Run("wait 0.5");
+  EXPECT_TRUE(Shown("Wall Art/Note"));
+  Tap("Wall Art/Back");
+  EXPECT_EQ(State("Wall Art"), "Idle");
+  Run("wait 0.5");
+  EXPECT_FALSE(Shown("Wall Art/Note"));
+  EXPECT_FALSE(Shown("Wall Art/Back"));
+}
+
+TEST_F(Door, CardsFanOutWithTheirCloseButtonAndGatherAgain) {
+  Open(16);
+  EXPECT_FALSE(Shown("Gather"));
+  Tap("Deck/Open");
+  EXPECT_EQ(State("Deck"), "cardZoom");
+  EXPECT_TRUE(Shown("Gather"));
+  Run("wait 0.5");
+  for (const char* card : {"A", "B", "C", "D"})
+    EXPECT_TRUE(Shown(std::string("Deck/") + card + "/Front"));
+  Tap("Gather");
+  EXPECT_FALSE(Shown("Gather"));
+  EXPECT_EQ(State("Deck"), "cardZoomOut");
+  Run("wait 0.5");
+  EXPECT_FALSE(Shown("Deck/A/Front"));
+}
+
+// The moon is button "0", the sun button "1".
+TEST_F(Door, MoonAndSunOrder) {
+  Open(18);
+  auto& script = *At("").GetComponent<Level18>();
+  const auto press = [&](const std::string& taps) {
+    for (char t : taps) Tap(std::string("Buttons/") + t);
+  };
+
+  press("011");
+  EXPECT_EQ(script.counter, 0);
+  // A wrong tap is not the first tap of the next try: 0 then 0 leaves nothing done.
+  press("00");
+  EXPECT_EQ(script.counter, 0);
+
+  press("010001");
+  EXPECT_EQ(script.counter, 6);
+  EXPECT_FALSE(Shown("Left Plaque/Code"));
+  press("1");
+  EXPECT_TRUE(Shown("Left Plaque/Code"));
+  EXPECT_TRUE(Shown("Right Plaque/Code"));
+
+  // Once complete, further taps change nothing.
+  press("10");
+  EXPECT_EQ(script.counter, 7);
+  EXPECT_TRUE(Shown("Right Plaque/Code"));
+}
+
+TEST_F(Door, ChalkSignsCycleWithoutReturningToTheBlank) {
+  Open(20);
+  EXPECT_EQ(Picture("Board/Signs/Sign1"), "operator_blank");
+  Tap("Board/Signs/Sign1");
+  EXPECT_EQ(Picture("Board/Signs/Sign1"), "operator_0");
+  Tap("Board/Signs/Sign1", 4);
+  EXPECT_EQ(Picture("Board/Signs/Sign1"), "operator_4");
+  Tap("Board/Signs/Sign1");
+  EXPECT_EQ(Picture("Board/Signs/Sign1"), "operator_0");
+
+  // A picture outside the list stays as it is.
+  At("Board/Signs/Sign4").GetComponent<Image>()->picture.name = "tick";
+  Tap("Board/Signs/Sign4");
+  EXPECT_EQ(Picture("Board/Signs/Sign4"), "tick");
+}
+
+TEST_F(Door, ChalkSumSolvedOnlyByItsOneOrder) {
+  Open(20);
+  // + = = x: three signs right is not enough.
+  Tap("Board/Signs/Sign1", 1);
+  Tap("Board/Signs/Sign2", 5);
+  Tap("Board/Signs/Sign3", 5);
+  Tap("Board/Signs/Sign4", 3);
+  EXPECT_FALSE(Shown("Board/Code"));
+
+  Tap("Board/Signs/Sign3", 4);  // = -> + -> - -> x -> /
+  EXPECT_EQ(Picture("Board/Signs/Sign3"), "operator_3");
+  EXPECT_TRUE(Shown("Board/Code"));
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(Tappable("Board/Signs/Sign" + std::to_string(k))) << k;
+}
+
+TEST_F(Door, CratesOpenOnlyOnFiveThenOne) {
+  Open(23);
+  Tap("Crates/Left", 1);
+  Tap("Crates/Right", 5);
+  EXPECT_FALSE(Shown("Code Plaque"));  // one and five: the domino the wrong way round
+
+  Tap("Crates/Left", 6);  // 1 -> 6 -> 1: the blank start is never shown again
+  EXPECT_EQ(Picture("Crates/Left"), "box_1");
+  Tap("Crates/Left", 4);
+  Tap("Crates/Right", 2);  // 5 -> 6 -> 1
+  EXPECT_TRUE(Shown("Code Plaque"));
+  EXPECT_FALSE(Tappable("Crates/Left"));
+  EXPECT_FALSE(Tappable("Crates/Right"));
+}
+
+TEST_F(Door, RingRevealsOnlyWhenAllFourTilesClose) {
+  Open(17);
+  Tap("Ring/Tile 0/Button", 3);
+  Tap("Ring/Tile 1/Button", 1);
+  Tap("Ring/Tile 2/Button", 2);
+  EXPECT_FALSE(Shown("Ring/Code"));
+  Tap("Ring/Tile 3/Button", 2);
+  EXPECT_TRUE(Shown("Ring/Code"));
+}
+
+TEST_F(Door, LampSwitchComesBackAfterTheLastBlink) {
+  Open(13);
+  Tap("Switch");
+  EXPECT_FALSE(Shown("Switch"));
+  EXPECT_TRUE(Shown("SwitchOn"));
+  Run("wait 10.8");  // ten blinks of 1.1 s, less the last pause
+  EXPECT_FALSE(Shown("Switch"));
+  Run("wait 0.4");
+  EXPECT_TRUE(Shown("Switch"));
+  EXPECT_FALSE(Shown("SwitchOn"));
+}
+
+TEST_F(Door, CoinsWriteTheCodeOnlyInDotOrder) {
+  Open(24);
+  Tap("Coins/1/Tap");
+  Tap("Coins/3/Tap");
+  Run("wait 0.3");
+  EXPECT_FALSE(Shown("Coins/1/Face"));  // the wrong coin turned them all back
+  for (const char* coin : {"1", "2", "3", "4"}) Tap(std::string("Coins/") + coin + "/Tap");
+  Run("wait 0.3");
+  EXPECT_EQ(At("Display/Code").GetComponent<Text>()->text, "4587");
+  EXPECT_FALSE(Shown("Coins/1/Tap"));
+}
+
+}  // namespace
+}  // namespace zv

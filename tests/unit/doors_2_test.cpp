@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/registry.hpp"
+#include "engine/core/services.hpp"
+#include "engine/prefs/prefs_store.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "levels/doors_2/level29.hpp"
+#include "levels/doors_2/level30.hpp"
+#include "levels/doors_2/level32.hpp"
+#include "levels/doors_2/level34.hpp"
+#include "shell/level_menu/select_level.hpp"
+#include "shell/save/pref_keys.hpp"
+#include "tests/support/game_engine.hpp"
+#include "tests/support/temp_dir.hpp"
+
+// The scripted doors 25 to 36 on their real panels, played through taps on the
+// virtual clock.
+namespace zv {
+namespace {
+
+class Doors2 : public ::testing::Test {
+ protected:
+  // Door `n` (its 1-based number) on screen, its block played in its own order.
+  void OpenDoor(int n) {
+    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
+    test::RegisterAllComponents(registry_);
+    engine_ = test::MakeGameEngine(registry_, dir_.path());
+    engine_->services().prefs().SetInt(keys::kMaxLevel, 36);
+    engine_->Boot();
+    Run("wait 1.6");
+    SelectLevel::selectedLevel = n - 1;
+    engine_->LoadScene("Gameplay2");
+    Run("wait 1");
+  }
+  void Run(const std::string& lines) {
+    std::ostringstream out;
+    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
+  }
+  void Tap(const std::string& path) { Run("tap " + door_ + path); }
+  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
+  // Objects of the panel, shown or not.
+  GameObject& At(const std::string& path) const {
+    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
+    GameObject* obj = panel && !path.empty() ? panel->Find(path) : panel;
+    if (!obj) throw std::runtime_error("no object " + door_ + path);
+    return *obj;
+  }
+  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
+  std::string Clip(const std::string& path) const {
+    return At(path).GetComponent<Animator>()->currentClipName();
+  }
+  std::string Picture(const std::string& path) const {
+    return At(path).GetComponent<Image>()->picture.name;
+  }
+  bool Interactable(const std::string& path) const {
+    return At(path).GetComponent<Button>()->interactable;
+  }
+  template <class T>
+  T& Script(int n) const {
+    return *engine_->Find("Canvas/Panels/Level" + std::to_string(n))->GetComponent<T>();
+  }
+
+  test::TempDir dir_;
+  ComponentRegistry registry_;
+  std::unique_ptr<Engine> engine_;
+  std::string door_;
+};
+
+TEST_F(Doors2, ThePhoneZoomsInAndOutOnAlternateTapsStartingWithZoomIn) {
+  OpenDoor(25);
+  EXPECT_FALSE(Shown("Mobile/Phone/Screen"));
+  const std::vector<std::string> clips = {"ZoomMobile", "ZoomMobileOut", "ZoomMobile"};
+  for (const std::string& clip : clips) {
+    Tap("Mobile/Phone");
+    Wait(0.5);
+    EXPECT_EQ(Clip("Mobile"), clip);
+    EXPECT_EQ(Shown("Mobile/Phone/Screen"), clip == "ZoomMobile");
+  }
+}
+
+TEST_F(Doors2, APetFrameStepsRoundTheWholeListAndLocksWhenTheRowMatches) {
+  OpenDoor(28);
+  // Frame A starts on animal_1: three taps wrap it through the last picture to the first.
+  const std::vector<std::string> seen = {"animal_2", "animal_3", "animal_0"};
+  for (const std::string& picture : seen) {
+    Tap("Row/A");
+    EXPECT_EQ(Picture("Row/A"), picture);
+  }
+  // A frame without a picture gets the first; one outside the list keeps its own.
+  At("Row/B").GetComponent<Image>()->picture = PictureRef{};
+  Tap("Row/B");
+  EXPECT_EQ(Picture("Row/B"), "animal_0");
+  At("Row/B").GetComponent<Image>()->picture = PictureRef{"tile"};
+  Tap("Row/B");
+  EXPECT_EQ(Picture("Row/B"), "tile");
+  At("Row/B").GetComponent<Image>()->picture = PictureRef{"animal_0"};
+  EXPECT_FALSE(Shown("Code"));
+
+  Tap("Row/B");                                           // animal_1
+  Run("tap " + door_ + "Row/C\ntap " + door_ + "Row/C");  // animal_0 -> animal_2
+  Run("tap " + door_ + "Row/D\ntap " + door_ + "Row/D\ntap " + door_ + "Row/D");  // -> animal_3
+  EXPECT_TRUE(Shown("Code"));
+  for (const char* frame : {"Row/A", "Row/B", "Row/C", "Row/D"}) EXPECT_FALSE(Interactable(frame));
+}
+
+TEST_F(Doors2, TheBulbsBlinkOneAfterTheOtherAndTheSwitchComesBackAtTheEnd) {
+  OpenDoor(29);
+  Tap("Switch/On");
+  EXPECT_FALSE(Shown("Switch/On"));
+  EXPECT_TRUE(Shown("Switch/Off"));
+  // Counts 2, 4, 1, 3 at 1.1 s a blink: bulb 1 starts at 2.2 s, the end is at 11 s.
+  Wait(0.4);
+  EXPECT_EQ(Clip("Bulb0"), "bulbBlink");
+  EXPECT_EQ(Clip("Bulb1"), "Idle");
+  Wait(2.0);
+  EXPECT_EQ(Clip("Bulb0"), "Idle");
+  EXPECT_EQ(Clip("Bulb1"), "bulbBlink");
+  Wait(8.4);
+  EXPECT_FALSE(Shown("Switch/On"));
+  Wait(0.3);
+  EXPECT_TRUE(Shown("Switch/On"));
+  EXPECT_FALSE(Shown("Switch/Off"));
+}
+
+TEST_F(Doors2, ABulbCountedZeroIsPassedOverWithoutAPause) {
+  OpenDoor(29);
+  Script<Level29>(29).blinkTimes = {2, 0, 1, 0};
+  Tap("Switch/On");
+  Wait(2.4);  // bulb 2 follows bulb 0 at once, at 2.2 s
+  EXPECT_EQ(Clip("Bulb1"), "Idle");
+  EXPECT_EQ(Clip("Bulb2"), "bulbBlink");
+  Wait(0.8);
+  EXPECT_FALSE(Shown("Switch/On"));
+  Wait(0.2);  // 3.3 s in all
+  EXPECT_TRUE(Shown("Switch/On"));
+}
+
+TEST_F(Doors2, AWrongGridTapWipesTheMarksAndLocksTheGridUnderItsCross) {
+  OpenDoor(30);
+  Run("tap " + door_ + "Grid/1\ntap " + door_ + "Grid/2\ntap " + door_ + "Grid/3");
+  for (const char* mark : {"Grid/1/Mark", "Grid/2/Mark", "Grid/3/Mark"}) EXPECT_TRUE(Shown(mark));
+  Tap("Grid/7");
+  EXPECT_TRUE(Shown("Grid/7/Cross"));
+  for (const char* mark : {"Grid/1/Mark", "Grid/2/Mark", "Grid/3/Mark"}) EXPECT_FALSE(Shown(mark));
+  for (int n = 1; n <= 9; ++n) EXPECT_FALSE(Interactable("Grid/" + std::to_string(n))) << n;
+  EXPECT_EQ(Script<Level30>(30).buttonCounter, 1);
+  Wait(0.35);
+  EXPECT_FALSE(Shown("Grid/7/Cross"));
+  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(Interactable("Grid/" + std::to_string(n))) << n;
+
+  // A wrong tap is not the first of a new try: the order starts again at 1.
+  Tap("Grid/1");
+  EXPECT_TRUE(Shown("Grid/1/Mark"));
+  Run("tap " + door_ + "Grid/2\ntap " + door_ + "Grid/3\ntap " + door_ + "Grid/4");
+  for (int n = 1; n <= 9; ++n) {
+    const std::string button = "Grid/" + std::to_string(n);
+    EXPECT_FALSE(Shown(button + "/Mark")) << n;
+    EXPECT_TRUE(Shown(button + "/Final")) << n;
+  }
+  // Once solved, every tap counts as wrong, and the last faces stay.
+  Tap("Grid/1");
+  EXPECT_TRUE(Shown("Grid/1/Cross"));
+  EXPECT_TRUE(Shown("Grid/1/Final"));
+}
+
+// The level screen may hide and show a door again while it is being played
+// (a panel dismissed between doors opens the next door a second time); the
+// hidden door's timed shows end there, so it must come back playable.
+TEST_F(Doors2, ADoorHiddenInTheMiddleOfItsShowComesBackPlayable) {
+  OpenDoor(29);
+  Tap("Switch/On");
+  Wait(1.0);
+  GameObject& panel = At("");
+  panel.SetActive(false);
+  Wait(0.1);
+  panel.SetActive(true);
+  Wait(0.1);
+  EXPECT_TRUE(Shown("Switch/On"));
+  EXPECT_FALSE(Shown("Switch/Off"));
+  EXPECT_EQ(Clip("Bulb0"), "Idle");
+  Tap("Switch/On");
+  EXPECT_TRUE(Shown("Switch/Off"));
+}
+
+TEST_F(Doors2, AGridHiddenUnderItsCrossComesBackAnsweringTaps) {
+  OpenDoor(30);
+  Tap("Grid/5");
+  GameObject& panel = At("");
+  panel.SetActive(false);
+  Wait(0.5);
+  panel.SetActive(true);
+  Wait(0.1);
+  EXPECT_FALSE(Shown("Grid/5/Cross"));
+  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(Interactable("Grid/" + std::to_string(n))) << n;
+  Tap("Grid/1");
+  EXPECT_TRUE(Shown("Grid/1/Mark"));
+}
+
+TEST_F(Doors2, SevenLidsInOrderLockTheBoxesAndAWrongBoxClosesOnlyTheOpenLids) {
+  OpenDoor(32);
+  Run("tap " + door_ + "Boxes/Box1/1\ntap " + door_ + "Boxes/Box2/2\nwait 0.5");
+  Tap("Boxes/Box5/5");  // out of turn
+  EXPECT_EQ(Clip("Boxes/Box1"), "LidClose");
+  EXPECT_EQ(Clip("Boxes/Box2"), "LidClose");
+  EXPECT_EQ(Clip("Boxes/Box5"), "Idle");  // resting lids are left alone
+  EXPECT_EQ(Script<Level32>(32).buttonCounter, 1);
+  Wait(0.5);
+
+  for (int n = 1; n <= 7; ++n) Tap("Boxes/Box" + std::to_string(n) + "/" + std::to_string(n));
+  for (int n = 1; n <= 7; ++n) {
+    const std::string box = "Boxes/Box" + std::to_string(n);
+    EXPECT_EQ(Clip(box), "LidOpen") << n;
+    EXPECT_FALSE(Shown(box + "/" + std::to_string(n))) << n;
+  }
+  EXPECT_FALSE(Shown("CodeSheet/Sheet"));
+  Tap("Boxes/Box7/Inside/Paper");
+  Wait(0.4);
+  EXPECT_TRUE(Shown("CodeSheet/Sheet"));
+}
+
+TEST_F(Doors2, AFarTileSwapsWithTheEmptyCellAndARowInOrderLeavesTheBoard) {
+  OpenDoor(34);
+  const Vec3 tile = At("Board/Tiles/1").position();
+  const Vec3 blank = At("Board/Tiles/16").position();
+  Tap("Board/Tiles/1");  // cell 4, far from the empty cell 2
+  EXPECT_EQ(At("Board/Tiles/1").position().x, blank.x);
+  EXPECT_EQ(At("Board/Tiles/1").position().y, blank.y);
+  EXPECT_EQ(At("Board/Tiles/16").position().x, tile.x);
+  EXPECT_EQ(At("Board/Tiles/16").position().y, tile.y);
+  EXPECT_EQ(Script<Level34>(34).pos1, 4);
+  EXPECT_EQ(Script<Level34>(34).pos2, 2);
+
+  // Cells 0..3 now hold 5, 2, 1, 9: bring 1, 3 and 4 home and the top row goes.
+  for (const char* t : {"5", "1", "3", "9"}) Tap(std::string("Board/Tiles/") + t);
+  EXPECT_TRUE(Shown("Board/Tiles/1"));
+  Tap("Board/Tiles/4");
+  for (const char* t : {"1", "2", "3", "4"})
+    EXPECT_FALSE(Shown(std::string("Board/Tiles/") + t)) << t;
+  EXPECT_TRUE(Shown("Board/Tiles/5"));
+  EXPECT_TRUE(Shown("Board/Row0/Digit"));
+}
+
+}  // namespace
+}  // namespace zv
