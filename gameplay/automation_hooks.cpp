@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/services.hpp"
 #include "engine/ui/canvas_space.hpp"
 #include "engine/ui/event_system.hpp"
@@ -13,7 +14,7 @@ namespace zv {
 namespace {
 
 constexpr const char* kOpenerPath = "**/EnterCode";
-constexpr const char* kDismissPath = "**/Dismiss";
+constexpr const char* kDismissName = "Dismiss";
 
 GameObject* ShownPanel(const GameplayController& c) {
   const auto i = static_cast<std::size_t>(c.scenePanelNumber);
@@ -31,6 +32,12 @@ bool Reachable(Engine& engine, GameObject* obj) {
     if (g == obj) return true;
   }
   return false;
+}
+
+void CollectActive(const GameObject& obj, std::string_view name, std::vector<std::string>& paths) {
+  if (!obj.activeInHierarchy()) return;
+  if (obj.name() == name) paths.push_back(obj.Path());
+  for (const auto& child : obj.children()) CollectActive(*child, name, paths);
 }
 
 }  // namespace
@@ -62,8 +69,14 @@ bool GameplayAutomationHooks::DoorWalkthrough(std::string& script, std::string& 
   return true;
 }
 
+// Every closing control on screen, so that one under a full-screen overlay (a
+// panel under an ad) does not keep the overlay's own from being tapped.
 std::vector<std::string> GameplayAutomationHooks::DismissPaths() {
-  return {kDismissPath};
+  std::vector<std::string> paths;
+  for (const Scene* scene : {&engine_.activeScene(), &engine_.persistentScene()}) {
+    for (const auto& root : scene->roots()) CollectActive(*root, kDismissName, paths);
+  }
+  return paths;
 }
 
 bool GameplayAutomationHooks::DoorOpened() {

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "ads/ad_manager.hpp"
+#include "economy/reward_controller.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/services.hpp"
@@ -13,7 +15,9 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "gameplay/level_reader.hpp"
-#include "gameplay/partners.hpp"
+#include "gameplay/pause_panel_controller.hpp"
+#include "services/analytics_controller.hpp"
+#include "services/leaderboard_controller.hpp"
 #include "shell/level_menu/select_level.hpp"
 #include "shell/save/pref_keys.hpp"
 #include "shell/save/profile_manager.hpp"
@@ -95,10 +99,9 @@ void GameplayController::Start() {
   if (FindIndexOfLevelInScene() == Where::kHere) ShowPanel(scenePanelNumber, true);
   wrongCodeCounter_ = 0;
   if (newinputPanel) lockPadAnim = newinputPanel->GetComponent<Animator>();
-  GameplayPartners& partners = GameplayPartners::Of(engine());
   currentLevel = LevelReader::Instance(engine())->ReadLevel().value_or(LevelRecord{});
   engine().services().prefs().SetInt(keys::kLastPlayedLevel, selectedLevel);
-  partners.ShowBanner();
+  if (AdManager* ads = AdManager::Instance.get()) ads->ShowBanner();
 }
 
 void GameplayController::Update() {
@@ -138,7 +141,9 @@ GameplayController::Where GameplayController::FindIndexOfLevelInScene() {
   }
   scenePanelNumber = selectedLevel % kPanelsPerScene;
   // The first two levels teach the keypad alone; the hint bar comes after them.
-  if (selectedLevel > 1) GameplayPartners::Of(engine()).ShowHintBar();
+  if (selectedLevel > 1) {
+    if (PausePanelController* pause = PausePanelController::instance.get()) pause->ShowHintBar();
+  }
   return Where::kHere;
 }
 
@@ -182,7 +187,7 @@ void GameplayController::CloseOfflinePanel() {
 }
 
 void GameplayController::WatchAdForCoins() {
-  GameplayPartners::Of(engine()).ShowRewarded();
+  if (AdManager* ads = AdManager::Instance.get()) ads->ShowRewarded();
 }
 
 Routine GameplayController::CheckCodeAfterDelay() {
@@ -234,7 +239,9 @@ Routine GameplayController::CorrectAnsOpenLevels() {
   } else if (profile && profile->isChallenged) {
     ++profile->rewardLevelsCompleted;
     StartCoroutine(ShowInterstitialCheck(solved));
-    GameplayPartners::Of(engine()).CheckForRewards(solved);
+    if (RewardController* rewards = RewardController::instance.get()) {
+      rewards->CheckForRewards(solved);
+    }
   } else {
     InstantiateChallengePanel();
     if (profile) {
@@ -247,8 +254,9 @@ Routine GameplayController::CorrectAnsOpenLevels() {
   if (SelectLevel::selectedLevel > maxLevel) {
     maxLevel = SelectLevel::selectedLevel;
     engine().services().prefs().SetInt(keys::kMaxLevel, maxLevel);
-    GameplayPartners& partners = GameplayPartners::Of(engine());
-    if (partners.LeaderboardExists()) partners.PostScore(maxLevel);
+    if (LeaderboardController* board = LeaderboardController::instance.get()) {
+      board->PostScore(maxLevel);
+    }
   }
 }
 
@@ -263,15 +271,17 @@ Routine GameplayController::ShowInterstitialCheck(int solvedLevel) {
   }
   const int adCount = prefs.GetInt(keys::kAdCount, 1);
   if (solvedLevel <= kLastLevelWithoutInterstitial) co_return;
-  GameplayPartners& ads = GameplayPartners::Of(engine());
-  if (ads.IsInterstitialReadyToShow() || adCount >= ads.AdShowLevel()) {
-    if (ads.isInterstitialAvailable()) {
+  // Without the ad manager (a scene started on its own) no interstitial is ever
+  // due, and the count grows as it would between ads.
+  AdManager* ads = AdManager::Instance.get();
+  if (ads && (ads->IsInterstitialReadyToShow() || adCount >= ads->AD_SHOW_LEVEL())) {
+    if (ads->isInterstitialAvailable()) {
       co_await WaitForSeconds{kLoadedInterstitialWait};
     } else {
-      ads.RequestInterstitial();
+      ads->RequestInterstitial();
       co_await WaitForSeconds{kRequestedInterstitialWait};
     }
-    GameplayPartners::Of(engine()).ShowInterstitial();
+    if (AdManager* still = AdManager::Instance.get()) still->ShowInterstitial();
   } else {
     prefs.SetInt(keys::kAdCount, adCount + 1);
   }
@@ -283,16 +293,26 @@ void GameplayController::OpenNextLevel() {
 
 Routine GameplayController::NextLevel() {
   co_await WaitForSeconds{kNextLevelDelay};
-  ShowPanel(scenePanelNumber, false);
-  GameplayPartners& analytics = GameplayPartners::Of(engine());
   const auto entry = RandomLevel::randomLevelOrder.find(SelectLevel::selectedLevel);
-  if (entry != RandomLevel::randomLevelOrder.end()) analytics.AnalyticsLevelUp(entry->second);
+  // A run asked for by a panel left late, once the code of the level on screen has
+  // been accepted, would make that level unsolved again: it could be opened twice
+  // and the next door skipped. Its completion sequence opens the next level itself.
+  const bool shownAndSolved = !codeIncorrect && entry != RandomLevel::randomLevelOrder.end() &&
+                              entry->second == selectedLevel;
+  if (shownAndSolved) co_return;
+  ShowPanel(scenePanelNumber, false);
+  AnalyticsController* analytics = AnalyticsController::instance.get();
+  if (analytics && entry != RandomLevel::randomLevelOrder.end()) {
+    analytics->AnalyticsLevelUp(entry->second);
+  }
   const Where where = FindIndexOfLevelInScene();
   if (where == Where::kHere) {
     ShowPanel(scenePanelNumber, true);
     codeIncorrect = true;
   }
-  if (where != Where::kLevelMenu) analytics.AnalyticsLevelStarted(SelectLevel::selectedLevel + 1);
+  if (analytics && where != Where::kLevelMenu) {
+    analytics->AnalyticsLevelStarted(SelectLevel::selectedLevel + 1);
+  }
 }
 
 void GameplayController::InstantiateChallengePanel() {

@@ -1,14 +1,28 @@
 #include "shell/game_components.hpp"
 
+#include "ads/ad_components.hpp"
+#include "economy/hint_components.hpp"
+#include "economy/panel_components.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/core/services.hpp"
 #include "gameplay/automation_hooks.hpp"
 #include "gameplay/gameplay_controller.hpp"
+#include "gameplay/helper.hpp"
 #include "levels/anims/anim_components.hpp"
+#include "levels/doors_0/doors_0_components.hpp"
+#include "levels/doors_1/doors_1_components.hpp"
+#include "levels/doors_2/doors_2_components.hpp"
 #include "levels/level_walkthrough.hpp"
 #include "levels/motion/motion_components.hpp"
 #include "levels/standin/standin_code.hpp"
+#include "sdk/leaderboard/leaderboard_board.hpp"
+#include "services/analytics_controller.hpp"
+#include "services/coin_shop_manager.hpp"
+#include "services/leaderboard_controller.hpp"
+#include "services/notifications_controller.hpp"
+#include "services/share_screen_controller.hpp"
+#include "services/shop_panel.hpp"
 #include "shell/localization/localization_components.hpp"
 #include "shell/menu_components.hpp"
 #include "shell/save/profile_manager.hpp"
@@ -32,10 +46,24 @@ void RegisterGameComponents(ComponentRegistry& r) {
   RegisterMenuComponents(r);
   r.Register<PanelPopUp>("PanelPopUp");
   r.Register<GameplayController>("GameplayController");
+  r.Register<Helper>("Helper");
   r.Register<LevelWalkthrough>("LevelWalkthrough");
   r.Register<StandInCode>("StandInCode");
+  r.Register<AnalyticsController>("AnalyticsController");
+  r.Register<NotificationsController>("NotificationsController");
+  r.Register<LeaderboardController>("LeaderboardController");
+  r.Register<LeaderboardBoard>("LeaderboardBoard");
+  r.Register<ShareScreenController>("ShareScreenController");
+  r.Register<CoinShopManager>("CoinShopManager");
+  r.Register<ShopPanel>("ShopPanel");
+  RegisterAdComponents(r);
   RegisterAnimToolkitComponents(r);
   RegisterMotionComponents(r);
+  RegisterEconomyPanelComponents(r);
+  RegisterHintComponents(r);
+  RegisterDoors0Components(r);
+  RegisterDoors1Components(r);
+  RegisterDoors2Components(r);
 }
 
 void InstallGameServices(Engine& engine) {

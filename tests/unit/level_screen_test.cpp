@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <sstream>
 
+#include "ads/base_ad_manager.hpp"
 #include "app/automation/script_parser.hpp"
 #include "app/automation/script_runner.hpp"
 #include "engine/core/engine.hpp"
@@ -13,7 +15,10 @@
 #include "engine/input/input.hpp"
 #include "engine/prefs/prefs_store.hpp"
 #include "gameplay/gameplay_controller.hpp"
-#include "gameplay/partners.hpp"
+#include "sdk/ads/test_ad_network.hpp"
+#include "sdk/analytics/analytics_sdk.hpp"
+#include "sdk/leaderboard/local_leaderboard.hpp"
+#include "services/leaderboard_controller.hpp"
 #include "shell/game_components.hpp"
 #include "shell/level_menu/select_level.hpp"
 #include "shell/save/pref_keys.hpp"
@@ -26,23 +31,6 @@
 namespace zv {
 namespace {
 
-// Records what the level screen asks of the services it does not own.
-struct RecordingPartners : GameplayPartners {
-  std::vector<std::string> calls;
-  bool interstitialReady = false;
-  void ShowInterstitial() override { calls.push_back("interstitial"); }
-  bool IsInterstitialReadyToShow() override { return interstitialReady; }
-  void AnalyticsLevelStarted(int n) override { calls.push_back("started " + std::to_string(n)); }
-  void AnalyticsLevelUp(int n) override { calls.push_back("up " + std::to_string(n)); }
-  bool LeaderboardExists() override { return true; }
-  void PostScore(int n) override { calls.push_back("post " + std::to_string(n)); }
-  void CheckForRewards(int n) override { calls.push_back("rewards " + std::to_string(n)); }
-  void ShowHintBar() override { calls.push_back("hint bar"); }
-  int Count(const std::string& call) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-  }
-};
-
 // The real game on its real scenes, started at a chosen level with chosen
 // preferences, and played through automation commands on the virtual clock.
 class LevelScreen : public ::testing::Test {
@@ -50,7 +38,6 @@ class LevelScreen : public ::testing::Test {
   void Start(int maxLevel, std::initializer_list<std::pair<const char*, int>> prefs = {}) {
     test::RegisterAllComponents(registry_);
     engine_ = test::MakeGameEngine(registry_, dir_.path());
-    engine_->services().Provide(std::shared_ptr<GameplayPartners>(partners_));
     if (maxLevel > 0) prefs_().SetInt(keys::kMaxLevel, maxLevel);
     for (const auto& [key, value] : prefs) prefs_().SetInt(key, value);
     engine_->Boot();
@@ -67,10 +54,25 @@ class LevelScreen : public ::testing::Test {
     return controller().solutions[static_cast<std::size_t>(controller().scenePanelNumber)];
   }
   bool PanelUp(const char* name) { return engine_->Find(std::string("**/") + name) != nullptr; }
+  // How many analytics events of this name and level the service recorded.
+  int Sent(const std::string& event, int level) {
+    std::ifstream log(dir_.path() / analytics::AnalyticsSdk::kLogFile);
+    int n = 0;
+    for (std::string line; std::getline(log, line);) {
+      const auto j = nlohmann::json::parse(line);
+      n += j.value("event", "") == event && j["params"].value("level", -1) == level;
+    }
+    return n;
+  }
+  // The scores the leaderboard service took, and the best of them.
+  LocalLeaderboard::Board Posted() {
+    const auto board =
+        LocalLeaderboard::Of(*engine_).Find(LeaderboardController::instance->leaderboardId);
+    return board.value_or(LocalLeaderboard::Board{});
+  }
 
   test::TempDir dir_;
   ComponentRegistry registry_;
-  std::shared_ptr<RecordingPartners> partners_ = std::make_shared<RecordingPartners>();
   std::unique_ptr<Engine> engine_;
 };
 
@@ -92,7 +94,7 @@ TEST_F(LevelScreen, FirstStartLeavesAFullOrderFileAndPlaysTheFirstDoor) {
   }
   EXPECT_EQ(engine_->activeScene().name(), "Gameplay0");
   EXPECT_EQ(controller().scenePanelNumber, 0);
-  EXPECT_EQ(partners_->Count("hint bar"), 0);
+  EXPECT_FALSE(PanelUp("HintBar"));
 }
 
 TEST_F(LevelScreen, AShuffledLevelIsFoundInItsSceneAndSavedAsThePlayedLevel) {
@@ -101,7 +103,7 @@ TEST_F(LevelScreen, AShuffledLevelIsFoundInItsSceneAndSavedAsThePlayedLevel) {
   EXPECT_EQ(engine_->activeScene().name(), "Gameplay2");
   EXPECT_EQ(controller().scenePanelNumber, played % 12);
   EXPECT_EQ(prefs_().GetInt(keys::kLastPlayedLevel, -1), played);
-  EXPECT_EQ(partners_->Count("hint bar"), 1);
+  EXPECT_TRUE(PanelUp("HintBar"));
 }
 
 TEST_F(LevelScreen, ReplayingAnEarlierLevelNeitherRaisesProgressNorPostsIt) {
@@ -112,7 +114,7 @@ TEST_F(LevelScreen, ReplayingAnEarlierLevelNeitherRaisesProgressNorPostsIt) {
   Run("press " + Solution() + "\nwait 3");
   EXPECT_EQ(prefs_().GetInt(keys::kMaxLevel), 5);
   EXPECT_EQ(GameplayController::maxLevel, 5);
-  EXPECT_EQ(partners_->Count("post 3"), 0);
+  EXPECT_EQ(Posted().reports, 0);
   EXPECT_EQ(SelectLevel::selectedLevel, 3);
 }
 
@@ -120,11 +122,12 @@ TEST_F(LevelScreen, NewProgressIsSavedAndPostedAtTheHandOver) {
   Start(0);
   Run("press " + Solution() + "\nwait 2.05");
   EXPECT_EQ(prefs_().GetInt(keys::kMaxLevel), 1);
-  EXPECT_EQ(partners_->Count("post 1"), 1);
+  EXPECT_EQ(Posted().reports, 1);
+  EXPECT_EQ(Posted().best, 1);
   // The first levels open the next one twice: at 2.3 s and again at 2.8 s.
   Run("wait 1.5");
-  EXPECT_EQ(partners_->Count("started 2"), 2);
-  EXPECT_EQ(partners_->Count("up 1"), 2);
+  EXPECT_EQ(Sent("level_start", 2), 2);
+  EXPECT_EQ(Sent("level_up", 1), 2);
 }
 
 TEST_F(LevelScreen, TheChallengeComesOnceAfterTheFirstFourLevels) {
@@ -134,11 +137,11 @@ TEST_F(LevelScreen, TheChallengeComesOnceAfterTheFirstFourLevels) {
   Run("wait 1.5");
   Run("press " + Solution() + "\nwait 2.05");
   EXPECT_TRUE(PanelUp("ChallengePanel"));  // index 4, first of this run
-  EXPECT_EQ(partners_->Count("rewards 4"), 0);
+  EXPECT_FALSE(PanelUp("ChallengeRewardPanel"));
   Run("tap **/ChallengePanel/Card/Dismiss\nwait 1");
   Run("press " + Solution() + "\nwait 2.05");
   EXPECT_FALSE(PanelUp("ChallengePanel"));
-  EXPECT_EQ(partners_->Count("rewards 5"), 1);
+  EXPECT_FALSE(PanelUp("ChallengeRewardPanel"));
 }
 
 struct RatingCase {
@@ -154,14 +157,15 @@ class RatingAndInterstitial : public LevelScreen,
 TEST_P(RatingAndInterstitial, FollowTheLevelJustSolved) {
   const RatingCase c = GetParam();
   Start(c.level, {{keys::kAppRated, c.appRated}, {keys::kAdCount, c.adCount}});
-  partners_->interstitialReady = c.ready;
+  // The last interstitial long ago, or just now.
+  BaseAdManager::lastAdsTime = c.ready ? -1000 : engine_->clock().realtimeSinceStartup();
   // Past the challenge of the run, as a player who has played on for a while.
   ProfileManager* profile = ProfileManager::Instance.get();
   ASSERT_NE(profile, nullptr);
   profile->isChallenged = true;
   Run("press " + Solution() + "\nwait 3.5");
   EXPECT_EQ(PanelUp("RatePanel"), c.ratePanel);
-  EXPECT_EQ(partners_->Count("interstitial"), c.interstitial ? 1 : 0);
+  EXPECT_EQ(ads::TestAdNetwork::Of(*engine_).overlay().showing(), c.interstitial);
   EXPECT_EQ(prefs_().GetInt(keys::kAdCount, -1), c.adCountAfter);
 }
 
@@ -171,12 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Early levels never count towards an interstitial.
         RatingCase{5, 0, 1, false, false, false, 1}, RatingCase{6, 0, 2, true, false, false, 2},
         // From index 7 on the count grows until an ad is due.
-        RatingCase{7, 0, 1, false, false, false, 2}, RatingCase{8, 0, 3, false, false, true, 3},
+        // An interstitial shown starts the count again.
+        RatingCase{7, 0, 1, false, false, false, 2}, RatingCase{8, 0, 3, false, false, true, 1},
         RatingCase{9, 0, 1, true, false, true, 1},
         // The rating levels ask for a rating instead, and leave the count alone...
         RatingCase{12, 0, 3, true, true, false, 3}, RatingCase{50, 0, 2, false, true, false, 2},
         // ...unless the game is rated.
-        RatingCase{12, 1, 3, false, false, true, 3}));
+        RatingCase{12, 1, 3, false, false, true, 1}));
 
 TEST_F(LevelScreen, TheKeyboardTypesOnTheOpenKeypadOnly) {
   Start(0);

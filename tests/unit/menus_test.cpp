@@ -317,11 +317,12 @@ TEST_F(Menus, TheQuitDialogAsksAndTheBackKeyQuitsAtOnce) {
   EXPECT_TRUE(engine_->quitRequested());
 }
 
-TEST_F(Menus, MoreGamesGoesNowhereUntilItsSceneExists) {
+TEST_F(Menus, MoreGamesOpensItsScreenAndTheSocialLinksStayOnTheMenu) {
   Open("Main Menu");
-  Run("wait 2.5\ntap Canvas/Menu/MoreGames\nwait 0.2");
-  EXPECT_EQ(Scene(), engine_->SceneExists("More Games") ? "More Games" : "Main Menu");
-  Run("tap Canvas/Menu/Leaderboard\ntap Canvas/Menu/Footer/Instagram\nwait 0.1");
+  Run("wait 2.5\ntap Canvas/Menu/Footer/Instagram\nwait 0.1");
+  EXPECT_EQ(Scene(), "Main Menu");
+  Run("tap Canvas/Menu/MoreGames\nwait 0.2");
+  EXPECT_EQ(Scene(), "More Games");
 }
 
 TEST_F(Menus, AButtonGrowsUnderTheFingerAndShrinksWhenItLeaves) {
