@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kOpenerPath = "**/EnterCode";
 constexpr const char* kDismissName = "Dismiss";
+constexpr const char* kCloserName = "Close";
 
 GameObject* ShownPanel(const GameplayController& c) {
   const auto i = static_cast<std::size_t>(c.scenePanelNumber);
@@ -51,6 +52,13 @@ std::string GameplayAutomationHooks::KeypadKeyPath(int digit) {
 
 std::string GameplayAutomationHooks::KeypadOpenerPath() {
   return GameplayController::instance ? kOpenerPath : "";
+}
+
+std::string GameplayAutomationHooks::KeypadCloserPath() {
+  GameplayController* c = GameplayController::instance.get();
+  if (!c || !c->newinputPanel || !c->newinputPanel->activeInHierarchy()) return "";
+  GameObject* close = c->newinputPanel->FindDeep(kCloserName, true);
+  return close ? close->Path() : "";
 }
 
 bool GameplayAutomationHooks::DoorWalkthrough(std::string& script, std::string& code) {

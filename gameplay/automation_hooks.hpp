@@ -15,6 +15,7 @@ class GameplayAutomationHooks : public GameHooks {
   explicit GameplayAutomationHooks(Engine& engine) : engine_(engine) {}
   std::string KeypadKeyPath(int digit) override;
   std::string KeypadOpenerPath() override;
+  std::string KeypadCloserPath() override;
   bool DoorWalkthrough(std::string& script, std::string& code) override;
   std::vector<std::string> DismissPaths() override;
   bool DoorOpened() override;

@@ -256,6 +256,9 @@ std::string ScriptRunner::Solve() {
   GameHooks* game = engine_.services().gameHooks();
   if (!game) return "this game has no doors";
   if (depth_ > 0) return "a walkthrough cannot solve";
+  // A player first puts away what stands before the door: a panel, an ad, the
+  // keypad left open after a wrong code.
+  if (!ClearTheWay(*game)) return "the door on screen never came free";
   std::string walkthrough, code;
   if (!game->DoorWalkthrough(walkthrough, code)) return "no door on screen";
   const ParsedScript steps = ParseScript(walkthrough);
@@ -273,21 +276,29 @@ std::string ScriptRunner::Solve() {
   if (std::string why = Press(code); !why.empty()) return why;
   for (int i = Frames(kDoorOpenLimit); i > 0 && !game->DoorOpened(); --i) hooks_.frame();
   if (!game->DoorOpened()) return "the door did not open to " + code;
+  return ClearTheWay(*game) ? "" : "the next door did not come";
+}
+
+bool ScriptRunner::ClearTheWay(GameHooks& game) {
   const int every = Frames(kDismissEvery);
   for (int i = 0; i < Frames(kNextDoorLimit); ++i) {
-    if (game->ReadyForNextDoor()) return "";
-    if (i % every == every - 1) {
-      for (const std::string& path : game->DismissPaths()) {
-        Vec2 unused;
-        if (ControlCentre(path, unused).empty()) {
-          Tap(path);
-          break;
-        }
-      }
-    }
+    if (game.ReadyForNextDoor()) return true;
+    if (i % every == every - 1) TapFirstReachable(game);
     hooks_.frame();
   }
-  return "the next door did not come";
+  return false;
+}
+
+void ScriptRunner::TapFirstReachable(GameHooks& game) {
+  std::vector<std::string> paths = game.DismissPaths();
+  if (std::string closer = game.KeypadCloserPath(); !closer.empty()) paths.push_back(closer);
+  for (const std::string& path : paths) {
+    Vec2 unused;
+    if (ControlCentre(path, unused).empty()) {
+      Tap(path);
+      return;
+    }
+  }
 }
 
 std::string ScriptRunner::SetPref(const std::string& key, const std::string& type,

@@ -10,6 +10,7 @@
 namespace zv {
 
 class Engine;
+class GameHooks;
 class GameObject;
 
 // Plays an automation script against a running game: the actions a player makes,
@@ -34,6 +35,9 @@ class ScriptRunner {
   std::string Press(const std::string& digits);
   std::string Drag(const std::string& path, float dx, float dy, double seconds);
   std::string Solve();
+  // Dismisses panels and closes the keypad until a door waits for the player.
+  bool ClearTheWay(GameHooks& game);
+  void TapFirstReachable(GameHooks& game);
   std::string SetPref(const std::string& key, const std::string& type, const std::string& value);
   std::string ExpectPref(const std::string& key, const std::string& value);
   std::string ExpectText(const std::string& path, const std::string& text);

@@ -16,6 +16,8 @@ class GameHooks {
   virtual std::string KeypadKeyPath(int digit) = 0;
   // Path of the control that opens the keypad, when it is closed.
   virtual std::string KeypadOpenerPath() = 0;
+  // Path of the control that closes the keypad, while it is open; else empty.
+  virtual std::string KeypadCloserPath() = 0;
   // The lines of the walkthrough of the door on screen, and its code; false when
   // no door is on screen. Lines are automation commands.
   virtual bool DoorWalkthrough(std::string& script, std::string& code) = 0;
