@@ -1,5 +1,6 @@
 #include "levels/anims/level_animations.hpp"
 
+#include "levels/toolkit/puzzle_steps.hpp"
 #include "levels/toolkit/toolkit.hpp"
 
 namespace zv {
@@ -89,22 +90,9 @@ void LevelAnimations::CloseSheets() {
 }
 
 void LevelAnimations::Blink() {
-  StartCoroutine(BlinkBulbs());
+  StartCoroutine(kit::BlinkInTurn(bulbAnim, blinkTimes, onButton, offButton));
   kit::Hide(onButton);
   kit::Show(offButton);
-}
-
-Routine LevelAnimations::BlinkBulbs() {
-  for (std::size_t i = 0; i < bulbAnim.size(); ++i) {
-    for (int k = 0; k < blinkTimes.at(i); ++k) {
-      kit::PlayState(bulbAnim[i], "bulbBlink");
-      co_await WaitForSeconds{kBlinkOnSeconds};
-      kit::PlayState(bulbAnim[i], "Idle");
-      co_await WaitForSeconds{kBlinkOffSeconds};
-    }
-  }
-  kit::Show(onButton);
-  kit::Hide(offButton);
 }
 
 void LevelAnimations::GridCheck() {

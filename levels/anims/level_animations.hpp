@@ -15,8 +15,6 @@ namespace zv {
 class LevelAnimations : public Component {
  public:
   static constexpr int kGridOrderLength = 4;
-  static constexpr float kBlinkOnSeconds = 0.8f;
-  static constexpr float kBlinkOffSeconds = 0.3f;
 
   Ref<Animator> letterAnim;
   Ref<Animator> slidePanelAnim;
@@ -54,9 +52,6 @@ class LevelAnimations : public Component {
   void CloseSheets();
   void Blink();
   void GridCheck();
-
- private:
-  Routine BlinkBulbs();
 };
 
 }  // namespace zv

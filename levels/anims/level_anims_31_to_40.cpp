@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/services.hpp"
 #include "engine/prefs/prefs_store.hpp"
+#include "levels/toolkit/puzzle_steps.hpp"
 #include "levels/toolkit/toolkit.hpp"
 #include "shell/save/pref_keys.hpp"
 
@@ -24,23 +25,8 @@ void LevelAnims31To40::Describe(FieldSet& f) {
 }
 
 void LevelAnims31To40::OpenLid() {
-  GameObject& tapped = kit::TappedControl(engine());
-  const int n = kit::NumberOf(tapped);
-  if (n == buttonCounter) {
-    kit::PlayState(kit::AnimatorOf(*boxes.at(static_cast<std::size_t>(n - 1))), "LidOpen");
-    ++buttonCounter;
-    if (n == kLidOrderLength) {
-      kit::Hide(tapped);
-      for (int i = 0; i < kLidOrderLength - 1; ++i)
-        kit::Hide(kit::Child(boxes.at(static_cast<std::size_t>(i)), 1));
-    }
-    return;
-  }
-  for (const Ref<GameObject>& box : boxes) {
-    Animator& lid = kit::AnimatorOf(*box);
-    if (kit::PlayingClip(lid) != kLidResting) kit::PlayState(lid, "LidClose");
-  }
-  buttonCounter = 1;
+  kit::StepLidOrder(boxes, kit::TappedControl(engine()), buttonCounter, kLidOrderLength,
+                    kLidResting);
 }
 
 void LevelAnims31To40::OpenCodesheet() {
@@ -72,37 +58,9 @@ Routine LevelAnims31To40::TurnCoin(Ref<GameObject> coin) {
 }
 
 void LevelAnims31To40::SwapPositions() {
-  GameObject& tapped = kit::TappedControl(engine());
-  const int tile = kit::NumberOf(tapped);
-  const int blank = kit::NumberOf(blankPos);
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const int number = kit::NumberOf(pieces[i]);
-    if (number == tile) {
-      pos1 = static_cast<int>(i);
-    } else if (number == blank) {
-      pos2 = static_cast<int>(i);
-    }
-  }
-  pieces.at(static_cast<std::size_t>(pos2)) = &tapped;
-  pieces.at(static_cast<std::size_t>(pos1)) = blankPos;
-  const Vec3 tilePlace = tapped.position();
-  tapped.SetPosition(blankPos->position());
-  blankPos->SetPosition(tilePlace);
-  HideSolvedRows();
-}
-
-// A row whose four tiles all stand in their own cells is hidden, on every move.
-void LevelAnims31To40::HideSolvedRows() {
-  for (int r = 0; r < kBoardRows; ++r) {
-    int inPlace = 0;
-    for (int c = 0; c < kBoardRowLength; ++c) {
-      const int cell = r * kBoardRowLength + c;
-      if (kit::NumberOf(pieces.at(static_cast<std::size_t>(cell))) == cell + 1) ++inPlace;
-    }
-    if (inPlace < kBoardRowLength) continue;
-    for (int c = 0; c < kBoardRowLength; ++c)
-      kit::Hide(pieces.at(static_cast<std::size_t>(r * kBoardRowLength + c)));
-  }
+  kit::SwapWithBlank(pieces, kit::TappedControl(engine()), *blankPos, pos1, pos2);
+  // Checked on every move, so a row that was already taken off is hidden again.
+  kit::HideSolvedRows(pieces, kBoardRows, kBoardRowLength);
 }
 
 }  // namespace zv

@@ -51,7 +51,6 @@ class LevelAnims31To40 : public Component {
 
  private:
   Routine TurnCoin(Ref<GameObject> coin);
-  void HideSolvedRows();
 };
 
 }  // namespace zv

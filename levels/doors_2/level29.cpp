@@ -1,5 +1,6 @@
 #include "levels/doors_2/level29.hpp"
 
+#include "levels/toolkit/puzzle_steps.hpp"
 #include "levels/toolkit/toolkit.hpp"
 
 namespace zv {
@@ -18,22 +19,9 @@ void Level29::OnEnable() {
 }
 
 void Level29::Blink() {
-  StartCoroutine(BlinkBulbs());
+  StartCoroutine(kit::BlinkInTurn(bulbAnim, blinkTimes, onButton, offButton));
   kit::Hide(onButton);
   kit::Show(offButton);
-}
-
-Routine Level29::BlinkBulbs() {
-  for (std::size_t i = 0; i < bulbAnim.size(); ++i) {
-    for (int k = 0; k < blinkTimes.at(i); ++k) {
-      kit::PlayState(bulbAnim[i], "bulbBlink");
-      co_await WaitForSeconds{kBlinkOnSeconds};
-      kit::PlayState(bulbAnim[i], "Idle");
-      co_await WaitForSeconds{kBlinkOffSeconds};
-    }
-  }
-  kit::Show(onButton);
-  kit::Hide(offButton);
 }
 
 }  // namespace zv

@@ -13,9 +13,6 @@ namespace zv {
 // a set number of times; the switch is back when the last bulb is done.
 class Level29 : public Component {
  public:
-  static constexpr float kBlinkOnSeconds = 0.8f;
-  static constexpr float kBlinkOffSeconds = 0.3f;
-
   std::vector<Ref<Animator>> bulbAnim;  // in blinking order
   std::vector<int> blinkTimes;          // entry i: how often bulb i blinks
   Ref<GameObject> onButton;
@@ -27,9 +24,6 @@ class Level29 : public Component {
   // again the switch is back, so the show can be watched once more.
   void OnEnable() override;
   void Blink();
-
- private:
-  Routine BlinkBulbs();
 };
 
 }  // namespace zv

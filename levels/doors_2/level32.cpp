@@ -1,6 +1,7 @@
 #include "levels/doors_2/level32.hpp"
 
 #include "engine/core/engine.hpp"
+#include "levels/toolkit/puzzle_steps.hpp"
 #include "levels/toolkit/toolkit.hpp"
 
 namespace zv {
@@ -13,23 +14,8 @@ void Level32::Describe(FieldSet& f) {
 }
 
 void Level32::OpenLid() {
-  GameObject& tapped = kit::TappedControl(engine());
-  const int n = kit::NumberOf(tapped);
-  if (n == buttonCounter) {
-    kit::PlayState(kit::AnimatorOf(*boxes.at(static_cast<std::size_t>(n - 1))), "LidOpen");
-    ++buttonCounter;
-    if (n == kLidOrderLength) {
-      kit::Hide(tapped);
-      for (int i = 0; i < kLidOrderLength - 1; ++i)
-        kit::Hide(kit::Child(boxes.at(static_cast<std::size_t>(i)), 1));
-    }
-    return;
-  }
-  for (const Ref<GameObject>& box : boxes) {
-    Animator& lid = kit::AnimatorOf(*box);
-    if (kit::PlayingClip(lid) != kLidResting) kit::PlayState(lid, "LidClose");
-  }
-  buttonCounter = 1;
+  kit::StepLidOrder(boxes, kit::TappedControl(engine()), buttonCounter, kLidOrderLength,
+                    kLidResting);
 }
 
 void Level32::OpenCodesheet() {

@@ -25,9 +25,6 @@ class Level34 : public Component {
   static void Describe(FieldSet& f);
 
   void SwapPositions();
-
- private:
-  void HideSolvedRows();
 };
 
 }  // namespace zv
