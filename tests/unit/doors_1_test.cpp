@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
@@ -156,6 +158,29 @@ TEST_F(Door, ChalkSumSolvedOnlyByItsOneOrder) {
   for (int k = 1; k <= 4; ++k) EXPECT_FALSE(Tappable("Board/Signs/Sign" + std::to_string(k))) << k;
 }
 
+TEST_F(Door, TheLampThrowsTheDigitShadowsLeftToRightAndLeavesThemUp) {
+  Open(19);
+  for (const char* lit : {"Lighting/Shadows", "Lighting/Glow", "Lighting/Lit Shade"})
+    EXPECT_FALSE(Shown(lit)) << lit;
+  // Each shadow stands above the figure that throws it, in the code's order.
+  const char* digits = "5917";
+  for (int k = 1; k <= 4; ++k) {
+    const std::string n = std::to_string(k);
+    EXPECT_EQ(Picture("Lighting/Shadows/Shadow" + n), std::string("d1_shadow_") + digits[k - 1]);
+    EXPECT_NEAR(At("Lighting/Shadows/Shadow" + n).position().x,
+                At("Figures/Figure" + n).position().x, 0.5f);
+  }
+
+  Tap("Lamp");
+  EXPECT_EQ(State("Lighting"), "LampOn");
+  Run("wait 0.5");
+  for (const char* lit : {"Lighting/Shadows", "Lighting/Glow", "Lighting/Lit Shade"})
+    EXPECT_TRUE(Shown(lit)) << lit;
+  Tap("Lamp");
+  Run("wait 0.5");
+  EXPECT_TRUE(Shown("Lighting/Shadows"));
+}
+
 TEST_F(Door, CratesOpenOnlyOnFiveThenOne) {
   Open(23);
   Tap("Crates/Left", 1);
@@ -171,26 +196,58 @@ TEST_F(Door, CratesOpenOnlyOnFiveThenOne) {
   EXPECT_FALSE(Tappable("Crates/Right"));
 }
 
-TEST_F(Door, RingRevealsOnlyWhenAllFourTilesClose) {
-  Open(17);
-  Tap("Ring/Tile 0/Button", 3);
-  Tap("Ring/Tile 1/Button", 1);
-  Tap("Ring/Tile 2/Button", 2);
-  EXPECT_FALSE(Shown("Ring/Code"));
-  Tap("Ring/Tile 3/Button", 2);
-  EXPECT_TRUE(Shown("Ring/Code"));
+// How far the glass stands from the angle at which its strokes join the plate's.
+float GlassOffDigits(GameObject& glass) {
+  const float a = glass.rotation();
+  return std::min(a, 360.0f - a);
 }
 
-TEST_F(Door, LampSwitchComesBackAfterTheLastBlink) {
+TEST_F(Door, OnlyASidewaysDragOnTheGlassJoinsTheDigits) {
+  Open(17);
+  GameObject& glass = At("Dial/Glass");
+  EXPECT_NEAR(GlassOffDigits(glass), 110, 0.01);
+
+  // Up and down, the glass stays put.
+  Run("drag Canvas/Panels/Level17/Dial/Glass 0 180 0.3");
+  EXPECT_NEAR(GlassOffDigits(glass), 110, 0.01);
+
+  // Half the way, then the rest: it stays wherever the finger leaves it.
+  Run("drag Canvas/Panels/Level17/Dial/Glass 275 0 0.5");
+  EXPECT_NEAR(GlassOffDigits(glass), 55, 0.01);
+  Run("wait 1");
+  EXPECT_NEAR(GlassOffDigits(glass), 55, 0.01);
+  Run("drag Canvas/Panels/Level17/Dial/Glass 275 0 0.5");
+  EXPECT_NEAR(GlassOffDigits(glass), 0, 0.01);
+  EXPECT_EQ(At("Dial").rotation(), 0);  // the plate's strokes never move
+}
+
+TEST_F(Door, OnlyAShakeDropsTheApplesAndTheyStayPut) {
   Open(13);
-  Tap("Switch");
-  EXPECT_FALSE(Shown("Switch"));
-  EXPECT_TRUE(Shown("SwitchOn"));
-  Run("wait 10.8");  // ten blinks of 1.1 s, less the last pause
-  EXPECT_FALSE(Shown("Switch"));
-  Run("wait 0.4");
-  EXPECT_TRUE(Shown("Switch"));
-  EXPECT_FALSE(Shown("SwitchOn"));
+  const auto applesDown = [&] {
+    std::vector<int> counts;
+    for (int tree = 1; tree <= 4; ++tree) {
+      int n = 0;
+      for (const auto& fruit : At("Orchard/Tree" + std::to_string(tree)).children())
+        n += fruit->activeSelf() ? 1 : 0;
+      counts.push_back(n);
+    }
+    return counts;
+  };
+  const std::vector<int> none{0, 0, 0, 0};
+  EXPECT_EQ(applesDown(), none);
+
+  // Tilting and touching the phone are not shaking it.
+  Run("accel 1.2 1.2 -0.8\nwait 0.5\ntouch 1\nwait 0.3\ntouch 0");
+  EXPECT_EQ(applesDown(), none);
+
+  Run("accel 0 3 0\nwait 0.1\naccel 0 0 -1\nwait 0.2");
+  EXPECT_EQ(applesDown(), (std::vector<int>{3, 1, 4, 2}));
+
+  // Later shakes and a finger held down leave the counts readable where they fell.
+  const Vec3 before = At("Orchard/Tree3/Fruit4").position();
+  Run("accel 3 0 0\nwait 0.1\naccel 0 0 -1\ntouch 1\nwait 1\ntouch 0");
+  EXPECT_EQ(applesDown(), (std::vector<int>{3, 1, 4, 2}));
+  EXPECT_EQ(At("Orchard/Tree3/Fruit4").position(), before);
 }
 
 TEST_F(Door, CoinsWriteTheCodeOnlyInDotOrder) {

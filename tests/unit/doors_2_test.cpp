@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/animator.hpp"
@@ -62,6 +65,12 @@ class Doors2 : public ::testing::Test {
   }
   bool Interactable(const std::string& path) const {
     return At(path).GetComponent<Button>()->interactable;
+  }
+  std::string Label(const std::string& path) const { return At(path).GetComponent<Text>()->text; }
+  // How far the object is turned from upright, in degrees, either way round (0 to 180).
+  float TiltOf(const std::string& path, float upright = 0) const {
+    const float d = std::fmod(std::fabs(At(path).localRotation() - upright), 360.0f);
+    return std::min(d, 360 - d);
   }
   template <class T>
   T& Script(int n) const {
@@ -246,6 +255,93 @@ TEST_F(Doors2, AFarTileSwapsWithTheEmptyCellAndARowInOrderLeavesTheBoard) {
     EXPECT_FALSE(Shown(std::string("Board/Tiles/") + t)) << t;
   EXPECT_TRUE(Shown("Board/Tiles/5"));
   EXPECT_TRUE(Shown("Board/Row0/Digit"));
+}
+
+TEST_F(Doors2, TheCrookedClockHangsStraightAfterASidewaysDragAndKeepsItsTime) {
+  OpenDoor(27);
+  EXPECT_GT(TiltOf("Clock"), 60.0f) << "the clock must start too crooked to read at a glance";
+
+  // Half the way, then back, then all the way: the turn follows the finger both ways.
+  Run("drag " + door_ + "Clock 125 0 0.5");
+  EXPECT_NEAR(TiltOf("Clock"), 50.0f, 1.0f);
+  Run("drag " + door_ + "Clock -125 0 0.5");
+  EXPECT_NEAR(TiltOf("Clock"), 100.0f, 1.0f);
+  Run("drag " + door_ + "Clock 250 0 0.5");
+  EXPECT_NEAR(TiltOf("Clock"), 0.0f, 1.0f);
+
+  // Hung straight it reads 10:25: the hour hand five twelfths of the way
+  // from ten to eleven, the minute hand on five.
+  EXPECT_NEAR(TiltOf("Clock/Hour", 360 - 30 * (10 + 25 / 60.0f)), 0.0f, 0.01f);
+  EXPECT_NEAR(TiltOf("Clock/Minute", 360 - 6 * 25), 0.0f, 0.01f);
+}
+
+TEST_F(Doors2, TheHandMirrorReadsTheBoardRightWayRound) {
+  OpenDoor(31);
+  EXPECT_FALSE(Shown("Reflection/Glass"));
+  // The board is in mirror writing: every glyph flipped, the first digit at the right.
+  std::string mirrored;
+  float last_x = 1e9f;
+  for (int i = 0; i < 4; ++i) {
+    const std::string glyph = "Sign/Glyph" + std::to_string(i);
+    EXPECT_EQ(At(glyph).localScale().x, -1.0f) << glyph;
+    EXPECT_LT(At(glyph).anchoredPosition().x, last_x) << glyph;
+    last_x = At(glyph).anchoredPosition().x;
+    mirrored += Label(glyph);
+  }
+  Tap("HandMirror");
+  Wait(0.5);
+  EXPECT_TRUE(Shown("Reflection/Glass"));
+  EXPECT_EQ(Label("Reflection/Glass/Reading"), mirrored);
+  Tap("Reflection/Glass/Close");
+  Wait(0.4);
+  EXPECT_FALSE(Shown("Reflection/Glass"));
+}
+
+// The cover's window starts at 45 degrees (upper right) of the dial; a digit
+// and its numeral sit at the same angle round the centre.
+class DialDoor : public Doors2 {
+ protected:
+  static constexpr float kWindowAt = 45;
+  static constexpr int kSpots[4] = {0, 90, 180, 270};
+  float WindowAngle() const { return kWindowAt + At("Dial/Cover").localRotation(); }
+  // The spot nearest the window and how far off it is, in degrees.
+  std::pair<int, float> Nearest() const {
+    std::pair<int, float> best{0, 360};
+    for (int spot : kSpots) {
+      const float d = std::fmod(std::fabs(WindowAngle() - spot), 360.0f);
+      if (std::min(d, 360 - d) < best.second) best = {spot, std::min(d, 360 - d)};
+    }
+    return best;
+  }
+};
+
+TEST_F(DialDoor, TheWindowStartsBetweenDigitsAndShowsThemOneByOneInTheOrderOfTheNumerals) {
+  OpenDoor(33);
+  EXPECT_GE(Nearest().second, 44.0f) << "no digit may show through the window before a turn";
+  for (int spot : kSpots) {
+    const std::string at = std::to_string(spot);
+    // Digits sit under the cover, numerals round its rim.
+    EXPECT_NEAR(std::hypot(At("Dial/Digit" + at).anchoredPosition().x,
+                           At("Dial/Digit" + at).anchoredPosition().y),
+                120.0f, 0.5f);
+    EXPECT_GT(std::hypot(At("Dial/Numeral" + at).anchoredPosition().x,
+                         At("Dial/Numeral" + at).anchoredPosition().y),
+              175.0f);
+  }
+
+  // Turn as the walkthrough does and note what shows at each stop under which numeral;
+  // the third stop is half a turn away, two drags of a quarter each.
+  std::string by_numeral[4];
+  const std::vector<std::vector<int>> stops = {{-112}, {225}, {225, 225}, {-225}};
+  for (const std::vector<int>& drags : stops) {
+    for (int dx : drags) Run("drag " + door_ + "Dial/Cover " + std::to_string(dx) + " 0 0.5");
+    const auto [spot, off] = Nearest();
+    ASSERT_LT(off, 1.0f) << "the window stopped between two digits";
+    const std::string numeral = Label("Dial/Numeral" + std::to_string(spot));
+    const int order = numeral == "I" ? 0 : numeral == "II" ? 1 : numeral == "III" ? 2 : 3;
+    by_numeral[order] = Label("Dial/Digit" + std::to_string(spot));
+  }
+  EXPECT_EQ(by_numeral[0] + by_numeral[1] + by_numeral[2] + by_numeral[3], "3817");
 }
 
 }  // namespace
