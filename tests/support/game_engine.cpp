@@ -4,8 +4,12 @@
 #include "app/automation/script_runner.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
+#include "engine/core/services.hpp"
 #include "engine/engine_components.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "shell/game_components.hpp"
+#include "shell/level_menu/select_level.hpp"
+#include "shell/save/pref_keys.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace zv::test {
@@ -24,6 +28,21 @@ std::unique_ptr<Engine> MakeGameEngine(const ComponentRegistry& registry,
   config.seed = 7;
   auto engine = std::make_unique<Engine>(config, registry);
   InstallGameServices(*engine);
+  return engine;
+}
+
+std::unique_ptr<Engine> StartAtDoor(const ComponentRegistry& registry,
+                                    const std::filesystem::path& dataDir, int number) {
+  constexpr double kFrame = 1.0 / 60;
+  const int block = (number - 1) / 12;
+  auto engine = MakeGameEngine(registry, dataDir);
+  engine->services().prefs().SetInt(keys::kMaxLevel, (block + 1) * 12);
+  engine->Boot();
+  // The intro hands over to the first door after 1.5 s.
+  for (int i = 0; i < 96; ++i) engine->Step(kFrame);
+  SelectLevel::selectedLevel = number - 1;
+  engine->LoadScene("Gameplay" + std::to_string(block));
+  for (int i = 0; i < 60; ++i) engine->Step(kFrame);
   return engine;
 }
 

@@ -20,6 +20,12 @@ void RegisterAllComponents(ComponentRegistry& registry);
 std::unique_ptr<Engine> MakeGameEngine(const ComponentRegistry& registry,
                                        const std::filesystem::path& dataDir);
 
+// The real game at door `number` (1-based) of its gameplay scene, met as by a
+// player who has played its whole block of twelve (so the block keeps its own
+// order), a second after the scene came in.
+std::unique_ptr<Engine> StartAtDoor(const ComponentRegistry& registry,
+                                    const std::filesystem::path& dataDir, int number);
+
 // Runs automation lines on the virtual clock in frames of 1/60 s, as the game
 // binary does; returns the runner's exit status and writes its output to `out`.
 int RunScript(Engine& engine, const std::string& lines, std::ostream& out);

@@ -7,14 +7,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
-#include "engine/core/services.hpp"
-#include "engine/prefs/prefs_store.hpp"
 #include "engine/render/screenshot.hpp"
 #include "engine/ui/graphic.hpp"
 #include "gameplay/gameplay_controller.hpp"
 #include "levels/level_walkthrough.hpp"
-#include "shell/level_menu/select_level.hpp"
-#include "shell/save/pref_keys.hpp"
 #include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -96,17 +92,9 @@ std::string WithoutSpaces(const std::string& s) {
 
 class DesignedDoor : public ::testing::TestWithParam<Door> {
  protected:
-  // The door on screen as a player meets it: progress up to the end of the
-  // door's block, so the block plays in its own order, then the door chosen.
   void OpenAt(int level) {
     test::RegisterAllComponents(registry_);
-    engine_ = test::MakeGameEngine(registry_, dir_.path());
-    engine_->services().prefs().SetInt(keys::kMaxLevel, (level / 12 + 1) * 12);
-    engine_->Boot();
-    Run("wait 1.6");
-    SelectLevel::selectedLevel = level;
-    engine_->LoadScene("Gameplay" + std::to_string(level / 12));
-    Run("wait 1");
+    engine_ = test::StartAtDoor(registry_, dir_.path(), level + 1);
   }
   void Run(const std::string& lines) {
     std::ostringstream out;

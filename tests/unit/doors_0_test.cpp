@@ -6,8 +6,6 @@
 #include "economy/help_bar.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
-#include "engine/core/services.hpp"
-#include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"
@@ -15,8 +13,6 @@
 #include "levels/doors_0/level_12.hpp"
 #include "levels/doors_0/level_3_new.hpp"
 #include "levels/doors_0/level_6_new.hpp"
-#include "shell/level_menu/select_level.hpp"
-#include "shell/save/pref_keys.hpp"
 #include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -29,13 +25,7 @@ class FirstDoors : public ::testing::Test {
   // Door n (1-based) on screen, as a player who has reached it meets it.
   void OpenDoor(int n) {
     test::RegisterAllComponents(registry_);
-    engine_ = test::MakeGameEngine(registry_, dir_.path());
-    engine_->services().prefs().SetInt(keys::kMaxLevel, 12);
-    engine_->Boot();
-    Run("wait 1.6");
-    SelectLevel::selectedLevel = n - 1;
-    engine_->LoadScene("Gameplay0");
-    Run("wait 1");
+    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
     door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
   }
   void Run(const std::string& lines) {

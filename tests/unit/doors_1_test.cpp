@@ -8,13 +8,9 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
-#include "engine/core/services.hpp"
-#include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "levels/doors_1/level18.hpp"
-#include "shell/level_menu/select_level.hpp"
-#include "shell/save/pref_keys.hpp"
 #include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -29,13 +25,7 @@ class Door : public ::testing::Test {
   void Open(int number) {
     number_ = number;
     test::RegisterAllComponents(registry_);
-    engine_ = test::MakeGameEngine(registry_, dir_.path());
-    engine_->services().prefs().SetInt(keys::kMaxLevel, 24);
-    engine_->Boot();
-    Run("wait 1.6");
-    SelectLevel::selectedLevel = number - 1;
-    engine_->LoadScene("Gameplay1");
-    Run("wait 1");
+    engine_ = test::StartAtDoor(registry_, dir_.path(), number);
     ASSERT_TRUE(At("").activeInHierarchy());
   }
   void Run(const std::string& lines) {

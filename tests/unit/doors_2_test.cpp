@@ -11,16 +11,12 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"
-#include "engine/core/services.hpp"
-#include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "levels/doors_2/level29.hpp"
 #include "levels/doors_2/level30.hpp"
 #include "levels/doors_2/level32.hpp"
 #include "levels/doors_2/level34.hpp"
-#include "shell/level_menu/select_level.hpp"
-#include "shell/save/pref_keys.hpp"
 #include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -35,13 +31,7 @@ class Doors2 : public ::testing::Test {
   void OpenDoor(int n) {
     door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
     test::RegisterAllComponents(registry_);
-    engine_ = test::MakeGameEngine(registry_, dir_.path());
-    engine_->services().prefs().SetInt(keys::kMaxLevel, 36);
-    engine_->Boot();
-    Run("wait 1.6");
-    SelectLevel::selectedLevel = n - 1;
-    engine_->LoadScene("Gameplay2");
-    Run("wait 1");
+    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
   }
   void Run(const std::string& lines) {
     std::ostringstream out;
