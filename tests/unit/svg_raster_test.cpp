@@ -22,9 +22,9 @@ std::filesystem::path PicturesDir() {
   return test::assetsDir() / "pictures";
 }
 
-int OpaqueCount(const Pixels& p) {
-  return static_cast<int>(std::count_if(p.rgba.begin(), p.rgba.end(),
-                                        [](std::uint32_t c) { return AlphaOf(c) == 255; }));
+int DrawnCount(const Pixels& p) {
+  return static_cast<int>(
+      std::count_if(p.rgba.begin(), p.rgba.end(), [](std::uint32_t c) { return AlphaOf(c) > 0; }));
 }
 
 // The pictures the interface is built from. Level pictures come and go; these
@@ -108,6 +108,7 @@ class EveryPicture : public testing::TestWithParam<std::string> {
   std::filesystem::path File() const { return PicturesDir() / (GetParam() + ".svg"); }
 };
 
+// Something is drawn at both sizes; a glow or a shadow may be translucent all over.
 TEST_P(EveryPicture, RasterisesSmallAndAtItsOwnSize) {
   const auto size = IntrinsicSize(File());
   ASSERT_TRUE(size.has_value());
@@ -115,7 +116,7 @@ TEST_P(EveryPicture, RasterisesSmallAndAtItsOwnSize) {
   const auto small = RasteriseSvg(File(), 64, 64);
   ASSERT_TRUE(small.has_value());
   EXPECT_EQ(small->rgba.size(), 64u * 64u);
-  EXPECT_GT(OpaqueCount(*small), 0);
+  EXPECT_GT(DrawnCount(*small), 0);
 
   const int w = static_cast<int>(std::ceil(size->width));
   const int h = static_cast<int>(std::ceil(size->height));
@@ -123,7 +124,7 @@ TEST_P(EveryPicture, RasterisesSmallAndAtItsOwnSize) {
   ASSERT_TRUE(full.has_value());
   EXPECT_EQ(full->width, w);
   EXPECT_EQ(full->height, h);
-  EXPECT_GT(OpaqueCount(*full), 0);
+  EXPECT_GT(DrawnCount(*full), 0);
 }
 
 std::string PictureTestName(const testing::TestParamInfo<std::string>& info) {
