@@ -12,10 +12,10 @@
 #include "engine/core/singleton.hpp"
 #include "engine/input/input.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "gameplay/level_reader.hpp"
 #include "gameplay/pause_panel_controller.hpp"
+#include "gameplay/scene_canvas.hpp"
 #include "services/analytics_controller.hpp"
 #include "services/leaderboard_controller.hpp"
 #include "shell/level_menu/select_level.hpp"
@@ -355,10 +355,7 @@ GameObject* GameplayController::Place(const TemplateRef& prefab, Vec3 at) {
 }
 
 GameObject* GameplayController::SceneCanvas() const {
-  for (const auto& root : engine().activeScene().roots()) {
-    if (Canvas* canvas = root->GetComponentInChildren<Canvas>(false)) return &canvas->gameObject();
-  }
-  return nullptr;
+  return zv::SceneCanvas(engine());
 }
 
 void GameplayController::PlayKeypad(const char* state) {

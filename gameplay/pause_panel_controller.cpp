@@ -1,9 +1,9 @@
 #include "gameplay/pause_panel_controller.hpp"
 
-#include "economy/scene_panels.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/singleton.hpp"
+#include "gameplay/scene_canvas.hpp"
 #include "services/leaderboard_controller.hpp"
 #include "shell/level_menu/select_level.hpp"
 #include "shell/scene_flow/game_helper.hpp"

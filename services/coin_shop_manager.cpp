@@ -5,11 +5,10 @@
 #include "ads/ad_manager.hpp"
 #include "economy/wallet.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "engine/ui/canvas.hpp"
+#include "gameplay/scene_canvas.hpp"
 #include "shell/save/pref_keys.hpp"
 #include "shell/ui/pop_up.hpp"
 
@@ -18,13 +17,6 @@ namespace zv {
 Ref<CoinShopManager> CoinShopManager::Instance;
 
 namespace {
-
-GameObject* SceneCanvas(Engine& engine) {
-  for (const auto& root : engine.activeScene().roots()) {
-    if (Canvas* canvas = root->GetComponentInChildren<Canvas>(false)) return &canvas->gameObject();
-  }
-  return nullptr;
-}
 
 void Show(GameObject& panel) {
   panel.SetAsLastSibling();
