@@ -23,7 +23,7 @@ BENCHMARK(BM_RasteriseRoomWall)->Unit(benchmark::kMillisecond);
 
 // What a frame pays for a picture it has drawn before.
 void BM_PictureCacheHit(benchmark::State& state) {
-  PictureCache cache(test::assetsDir() / "pictures", 64 << 20);
+  PictureCache cache(PictureRoots(test::assetsDir()), 64 << 20);
   cache.Get("door", 540, 960);
   for (auto _ : state) benchmark::DoNotOptimize(cache.Get("door", 540, 960));
 }

@@ -30,7 +30,7 @@ class SceneFolder {
 
   // Drawing needs the game's own pictures and palette; they are linked, not copied.
   void LinkGameArt() {
-    for (const char* sub : {"pictures", "style"})
+    for (const char* sub : {"pictures", "doors", "style"})
       std::filesystem::create_directory_symlink(test::assetsDir() / sub, assets_ / sub);
   }
 

@@ -20,7 +20,8 @@ struct SoundRef {
   explicit operator bool() const { return !name.empty(); }
 };
 
-// A picture: assets/pictures/<name>.svg (or a resource path that resolves to one).
+// A picture: <name>.svg anywhere under assets/pictures or assets/doors (or a
+// resource path that resolves to one).
 struct PictureRef {
   std::string name;
   explicit operator bool() const { return !name.empty(); }

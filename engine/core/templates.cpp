@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/fields.hpp"
 #include "engine/core/load_context.hpp"
@@ -15,6 +16,22 @@ namespace {
 const char* const kObjectKeys[] = {"name", "active",     "position", "rotation", "scale",
                                    "rect", "components", "children", "template"};
 const char* const kRectKeys[] = {"anchorMin", "anchorMax", "pivot", "pos", "size"};
+
+// A door keeps its panel in its own folder with its pictures and script, so
+// that everything of one door is found in one place.
+constexpr std::string_view kDoorPrefix = "doors/";
+constexpr const char* kDoorFile = "door.json";
+
+bool IsDoorName(const std::string& name) {
+  return name.starts_with(kDoorPrefix) && name.size() > kDoorPrefix.size() &&
+         name.find('/', kDoorPrefix.size()) == std::string::npos;
+}
+
+// The template's file, relative to the assets folder.
+std::string FileName(const std::string& name) {
+  if (IsDoorName(name)) return name + "/" + kDoorFile;
+  return "templates/" + name + ".json";
+}
 
 template <std::size_t N>
 void CheckKeys(const nlohmann::json& j, const char* const (&allowed)[N], const char* what,
@@ -32,18 +49,26 @@ TemplateLibrary::TemplateLibrary(std::filesystem::path assets, const ComponentRe
 TemplateLibrary::~TemplateLibrary() = default;
 
 bool TemplateLibrary::Exists(const std::string& name) const {
-  return cache_.count(name) ||
-         std::filesystem::is_regular_file(assets_ / "templates" / (name + ".json"));
+  if (cache_.count(name)) return true;
+  if (name.find("..") != std::string::npos) return false;
+  return std::filesystem::is_regular_file(assets_ / FileName(name));
 }
 
 std::vector<std::string> TemplateLibrary::TemplateNames() const {
   std::vector<std::string> names;
   const auto dir = assets_ / "templates";
-  if (!std::filesystem::is_directory(dir)) return names;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
-    if (!e.is_regular_file() || e.path().extension() != ".json") continue;
-    auto rel = std::filesystem::relative(e.path(), dir).replace_extension("");
-    names.push_back(rel.generic_string());
+  if (std::filesystem::is_directory(dir)) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+      if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+      auto rel = std::filesystem::relative(e.path(), dir).replace_extension("");
+      names.push_back(rel.generic_string());
+    }
+  }
+  const auto doors = assets_ / "doors";
+  if (std::filesystem::is_directory(doors)) {
+    for (const auto& e : std::filesystem::directory_iterator(doors))
+      if (std::filesystem::is_regular_file(e.path() / kDoorFile))
+        names.push_back(std::string(kDoorPrefix) + e.path().filename().string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -64,12 +89,12 @@ nlohmann::json TemplateLibrary::ReadJson(const std::filesystem::path& file,
 
 const GameObject& TemplateLibrary::Get(const std::string& name) {
   if (auto it = cache_.find(name); it != cache_.end()) return *it->second;
-  const std::string shown = "templates/" + name + ".json";
+  const std::string shown = FileName(name);
   if (name.find("..") != std::string::npos)
     throw LoadError(shown + ": a template name may not leave the folder");
   if (std::find(loading_.begin(), loading_.end(), name) != loading_.end())
     throw LoadError(shown + ": the template contains itself");
-  const nlohmann::json doc = ReadJson(assets_ / "templates" / (name + ".json"), shown);
+  const nlohmann::json doc = ReadJson(assets_ / shown, shown);
   loading_.push_back(name);
   struct Pop {
     std::vector<std::string>& v;
@@ -215,7 +240,7 @@ const Palette& TemplateLibrary::palette() {
 }
 
 const PictureIndex& TemplateLibrary::pictures() {
-  if (!pictures_) pictures_.emplace(assets_ / "pictures", assets_ / "resources");
+  if (!pictures_) pictures_.emplace(PictureRoots(assets_), assets_ / "resources");
   return *pictures_;
 }
 

@@ -18,7 +18,8 @@ class ComponentRegistry;
 class LoadContext;
 
 // Reads scene files (assets/scenes/<name>.json) and template files
-// (assets/templates/<name>.json) into object trees. Templates are kept once
+// (assets/templates/<name>.json; a door's "doors/NNN" is
+// assets/doors/NNN/door.json) into object trees. Templates are kept once
 // loaded, never woken, and copied into scenes. The format is described in
 // assets/FORMAT.md. Every failure is a LoadError naming the file, the object
 // path and the field.

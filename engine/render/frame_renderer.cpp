@@ -61,7 +61,7 @@ SDL_Rect ClipToLogical(const CanvasRect& clip) {
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir,
                              int settleFrames)
     : renderer_(renderer),
-      pictures_(std::make_unique<PictureCache>(assetsDir / "pictures", kPictureBudget,
+      pictures_(std::make_unique<PictureCache>(PictureRoots(assetsDir), kPictureBudget,
                                                assetsDir / "resources")),
       text_(std::make_unique<TextRaster>()),
       pictureTextures_(std::make_unique<TextureCache>(renderer, kPictureTextureBudget)),

@@ -4,17 +4,17 @@
 
 namespace zv {
 
-std::vector<std::string> ListPictureNames(const std::filesystem::path& folder) {
+std::vector<std::string> ListPictureNames(const std::vector<std::filesystem::path>& folders) {
   std::vector<std::string> names;
-  const PictureIndex index(folder, {});
+  const PictureIndex index(folders, {});
   for (const auto& [name, path] : index.pictures()) names.push_back(name);
   return names;
 }
 
-PictureCache::PictureCache(std::filesystem::path folder, std::size_t byte_budget,
-                           std::filesystem::path resources)
-    : files_(folder, std::move(resources)), budget_(byte_budget) {
-  spdlog::debug("pictures: {} found under {}", files_.pictures().size(), folder.string());
+PictureCache::PictureCache(const std::vector<std::filesystem::path>& folders,
+                           std::size_t byte_budget, std::filesystem::path resources)
+    : files_(folders, std::move(resources)), budget_(byte_budget) {
+  spdlog::debug("pictures: {} found under {} folders", files_.pictures().size(), folders.size());
 }
 
 std::shared_ptr<const Pixels> PictureCache::Get(std::string_view name, int width, int height) {

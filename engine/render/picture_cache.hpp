@@ -18,8 +18,8 @@
 namespace zv {
 
 // Every picture name (the file name of an .svg without its extension) in the
-// folder and its subfolders, sorted. A missing folder gives an empty list.
-std::vector<std::string> ListPictureNames(const std::filesystem::path& folder);
+// folders and their subfolders, sorted. A missing folder adds nothing.
+std::vector<std::string> ListPictureNames(const std::vector<std::filesystem::path>& folders);
 
 // Rasterised pictures by (name, width, height), so that each picture is drawn
 // once per size it is shown at. The least recently used entries go first once
@@ -27,8 +27,8 @@ std::vector<std::string> ListPictureNames(const std::filesystem::path& folder);
 // its holder after it leaves the cache.
 class PictureCache {
  public:
-  // Pictures by name under `folder`, else by path under `resources` (see PictureIndex).
-  PictureCache(std::filesystem::path folder, std::size_t byte_budget,
+  // Pictures by name under `folders`, else by path under `resources` (see PictureIndex).
+  PictureCache(const std::vector<std::filesystem::path>& folders, std::size_t byte_budget,
                std::filesystem::path resources = {});
 
   // Null when the picture is unknown or cannot be drawn; that is warned about

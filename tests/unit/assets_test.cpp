@@ -168,7 +168,7 @@ class AssetChecker {
   }
 
   std::string file_;
-  PictureCache pictures_{test::assetsDir() / "pictures", 64u << 20};
+  PictureCache pictures_{PictureRoots(test::assetsDir()), 64u << 20};
   AudioSystem audio_{test::assetsDir() / "sound", false};
   std::map<std::string, bool> draws_;
   std::map<std::string, Seen> problems_;

@@ -12,14 +12,22 @@
 #include <sstream>
 #include <string>
 
-#include "engine/render/picture_cache.hpp"
+#include "engine/render/picture_index.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace zv {
 namespace {
 
-std::filesystem::path PicturesDir() {
-  return test::assetsDir() / "pictures";
+// The game's pictures, shared and doors' own, as the renderer finds them.
+const PictureIndex& GamePictures() {
+  static const PictureIndex index(PictureRoots(test::assetsDir()), {});
+  return index;
+}
+
+std::vector<std::string> GamePictureNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, file] : GamePictures().pictures()) names.push_back(name);
+  return names;
 }
 
 int DrawnCount(const Pixels& p) {
@@ -83,9 +91,8 @@ std::vector<std::string> HexColours(const std::string& text) {
 }
 
 TEST(Pictures, BaseSetIsComplete) {
-  const auto names = ListPictureNames(PicturesDir());
   for (const char* name : kBasePictures) {
-    EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
+    EXPECT_TRUE(GamePictures().Has(name)) << name;
   }
 }
 
@@ -97,7 +104,7 @@ TEST(Pictures, BaseSetUsesOnlyPaletteColours) {
     allowed.insert(value.get<std::string>().substr(0, 7));
   for (const char* name : kBasePictures) {
     for (const std::string& hex :
-         HexColours(ReadAll(PicturesDir() / (std::string(name) + ".svg")))) {
+         HexColours(ReadAll(GamePictures().Find(name)))) {
       EXPECT_TRUE(allowed.contains(hex)) << name << ": " << hex;
     }
   }
@@ -105,7 +112,7 @@ TEST(Pictures, BaseSetUsesOnlyPaletteColours) {
 
 class EveryPicture : public testing::TestWithParam<std::string> {
  protected:
-  std::filesystem::path File() const { return PicturesDir() / (GetParam() + ".svg"); }
+  std::filesystem::path File() const { return GamePictures().Find(GetParam()); }
 };
 
 // Something is drawn at both sizes; a glow or a shadow may be translucent all over.
@@ -135,7 +142,7 @@ std::string PictureTestName(const testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, EveryPicture, testing::ValuesIn(ListPictureNames(PicturesDir())),
+INSTANTIATE_TEST_SUITE_P(Assets, EveryPicture, testing::ValuesIn(GamePictureNames()),
                          PictureTestName);
 
 // A picture meant to be 9-sliced must not change along the band that gets
@@ -158,7 +165,7 @@ bool Near(std::uint32_t a, std::uint32_t b) {
 
 TEST_P(NineSlice, StretchBandsAreUniform) {
   const auto& c = GetParam();
-  const auto file = PicturesDir() / (std::string(c.name) + ".svg");
+  const auto file = GamePictures().Find(c.name);
   const auto size = IntrinsicSize(file);
   ASSERT_TRUE(size.has_value());
   const auto p = RasteriseSvg(file, static_cast<int>(size->width), static_cast<int>(size->height));

@@ -1,8 +1,10 @@
-// Draws every picture under a folder onto one PNG, each fitted into a cell on a
-// checkerboard (so white and translucent parts show) and labelled with its name
-// and intrinsic size: the quickest way to review the art as a set.
+// Draws every picture under the folders onto one PNG, each fitted into a cell
+// on a checkerboard (so white and translucent parts show) and labelled with its
+// name and intrinsic size: the quickest way to review the art as a set.
 //
-//   contact_sheet PICTURES_DIR OUT.png [CELL_SIZE]
+//   contact_sheet PICTURES_DIR [MORE_DIRS...] OUT.png [CELL_SIZE]
+//
+// The whole game's art is `contact_sheet assets/pictures assets/doors sheet.png`.
 
 #include <cairo.h>
 #include <spdlog/spdlog.h>
@@ -11,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/render/picture_cache.hpp"
 
@@ -78,15 +81,20 @@ bool DrawCell(cairo_t* cr, zv::PictureCache& pictures, const std::string& name, 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    spdlog::error("usage: contact_sheet PICTURES_DIR OUT.png [CELL_SIZE]");
+  // The folders run up to the first .png argument, which is where the sheet goes.
+  std::vector<std::filesystem::path> folders;
+  int out = 1;
+  while (out < argc && std::filesystem::path(argv[out]).extension() != ".png")
+    folders.emplace_back(argv[out++]);
+  if (folders.empty() || out >= argc || argc > out + 2) {
+    spdlog::error("usage: contact_sheet PICTURES_DIR [MORE_DIRS...] OUT.png [CELL_SIZE]");
     return 2;
   }
-  const std::filesystem::path folder = argv[1];
-  const int cell = argc > 3 ? std::clamp(std::atoi(argv[3]), 64, 1024) : 240;
-  const auto names = zv::ListPictureNames(folder);
+  const char* sheetFile = argv[out];
+  const int cell = argc > out + 1 ? std::clamp(std::atoi(argv[out + 1]), 64, 1024) : 240;
+  const auto names = zv::ListPictureNames(folders);
   if (names.empty()) {
-    spdlog::error("no pictures under {}", folder.string());
+    spdlog::error("no pictures under {}", folders.front().string());
     return 1;
   }
   const int rows = (static_cast<int>(names.size()) + kColumns - 1) / kColumns;
@@ -100,7 +108,7 @@ int main(int argc, char** argv) {
   cairo_set_font_size(cr, 13);
 
   // Each picture is drawn once, so the cache needs no room to keep anything.
-  zv::PictureCache pictures(folder, 0);
+  zv::PictureCache pictures(folders, 0);
   int failures = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int x = kPad + static_cast<int>(i % kColumns) * (cell + kPad);
@@ -108,9 +116,9 @@ int main(int argc, char** argv) {
     if (!DrawCell(cr, pictures, names[i], x, y, cell)) ++failures;
   }
   cairo_destroy(cr);
-  const bool written = cairo_surface_write_to_png(sheet, argv[2]) == CAIRO_STATUS_SUCCESS;
+  const bool written = cairo_surface_write_to_png(sheet, sheetFile) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(sheet);
-  if (!written) spdlog::error("cannot write {}", argv[2]);
+  if (!written) spdlog::error("cannot write {}", sheetFile);
   spdlog::info("{} pictures, {} failed", names.size(), failures);
   return written && failures == 0 ? 0 : 1;
 }
