@@ -10,9 +10,7 @@
 #include "gameplay/gameplay_controller.hpp"
 #include "gameplay/helper.hpp"
 #include "levels/anims/anim_components.hpp"
-#include "levels/doors_0/doors_0_components.hpp"
-#include "levels/doors_1/doors_1_components.hpp"
-#include "levels/doors_2/doors_2_components.hpp"
+#include "levels/door_scripts.hpp"
 #include "levels/level_walkthrough.hpp"
 #include "levels/motion/motion_components.hpp"
 #include "levels/standin/standin_code.hpp"
@@ -61,9 +59,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
   RegisterMotionComponents(r);
   RegisterEconomyPanelComponents(r);
   RegisterHintComponents(r);
-  RegisterDoors0Components(r);
-  RegisterDoors1Components(r);
-  RegisterDoors2Components(r);
+  RegisterDoorScripts(r);
 }
 
 void InstallGameServices(Engine& engine) {

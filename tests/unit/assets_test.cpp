@@ -17,6 +17,7 @@
 #include "engine/core/templates.hpp"
 #include "engine/engine_components.hpp"
 #include "engine/render/picture_cache.hpp"
+#include "engine/render/picture_index.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/text_raster.hpp"
 #include "engine/ui/button.hpp"
@@ -48,13 +49,15 @@ std::vector<std::string> BuildScenes() {
 }
 
 // Every template file, named as files name it: the path under templates/
-// without ".json".
+// without ".json", and "doors/NNN" for each door's folder.
 std::vector<std::string> TemplateFiles() {
   const fs::path dir = test::assetsDir() / "templates";
   std::vector<std::string> names;
   for (const auto& e : fs::recursive_directory_iterator(dir))
     if (e.is_regular_file() && e.path().extension() == ".json")
       names.push_back(fs::relative(e.path(), dir).replace_extension().generic_string());
+  for (const auto& e : fs::directory_iterator(test::assetsDir() / "doors"))
+    if (e.is_directory()) names.push_back("doors/" + e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -203,7 +206,7 @@ TEST_P(TemplateFile, LoadsAndEverythingItNamesIsThere) {
   } catch (const LoadError& e) {
     FAIL() << e.what();
   }
-  AssetChecker checker("templates/" + GetParam() + ".json");
+  AssetChecker checker("template '" + GetParam() + "'");
   checker.Walk(*copy);
   checker.Report();
 }
@@ -220,6 +223,16 @@ TEST(BuildTable, ListsEverySceneFileOnce) {
     if (e.path().extension() == ".json" && e.path().stem() != "build")
       files.insert(e.path().stem().string());
   EXPECT_EQ(listed, files);
+}
+
+// A picture name leads to one file, wherever in the shared and the doors'
+// folders it lies; a second file of the same name would never be drawn.
+TEST(Pictures, EveryNameIsOneFile) {
+  const PictureIndex index(PictureRoots(test::assetsDir()), {});
+  EXPECT_FALSE(index.pictures().empty());
+  for (const auto& [used, passedOver] : index.clashes())
+    ADD_FAILURE() << "two pictures share a name: " << used.string() << " and "
+                  << passedOver.string();
 }
 
 TEST(Fonts, LabelsDrawInBothWeights) {

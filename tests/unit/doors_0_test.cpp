@@ -3,6 +3,9 @@
 #include <sstream>
 #include <string>
 
+#include "assets/doors/003/level_3_new.hpp"
+#include "assets/doors/006/level_6_new.hpp"
+#include "assets/doors/012/level_12.hpp"
 #include "economy/help_bar.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
@@ -10,9 +13,6 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"
 #include "gameplay/helper.hpp"
-#include "levels/doors_0/level_12.hpp"
-#include "levels/doors_0/level_3_new.hpp"
-#include "levels/doors_0/level_6_new.hpp"
 #include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 

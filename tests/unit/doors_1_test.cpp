@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/doors/018/level_18.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
-#include "levels/doors_1/level18.hpp"
 #include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 

@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "assets/doors/029/level_29.hpp"
+#include "assets/doors/030/level_30.hpp"
+#include "assets/doors/032/level_32.hpp"
+#include "assets/doors/034/level_34.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
-#include "levels/doors_2/level29.hpp"
-#include "levels/doors_2/level30.hpp"
-#include "levels/doors_2/level32.hpp"
-#include "levels/doors_2/level34.hpp"
 #include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 

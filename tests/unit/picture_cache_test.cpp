@@ -61,9 +61,9 @@ TEST_F(PictureCacheTest, LaterFoldersAddTheirNamesAndASharedNameIsAClash) {
   EXPECT_EQ(index.Find("d2_die_1"), doors / "030/d2_die_1.svg");
   EXPECT_EQ(index.Find("b"), dir_ / "b.svg");
   using Clash = std::pair<std::filesystem::path, std::filesystem::path>;
-  EXPECT_EQ(index.clashes(), (std::vector<Clash>{{dir_ / "b.svg", doors / "030/b.svg"},
-                                                 {doors / "030/d2_die_1.svg",
-                                                  doors / "031/d2_die_1.svg"}}));
+  EXPECT_EQ(index.clashes(),
+            (std::vector<Clash>{{dir_ / "b.svg", doors / "030/b.svg"},
+                                {doors / "030/d2_die_1.svg", doors / "031/d2_die_1.svg"}}));
   EXPECT_TRUE(PictureIndex({dir_.path()}, {}).clashes().empty());
 }
 

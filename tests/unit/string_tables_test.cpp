@@ -25,10 +25,10 @@ void CollectTags(const nlohmann::json& j, std::set<std::string>& tags) {
   }
 }
 
-// Every tag a scene or template carries has an entry in every language.
+// Every tag a scene, template or door carries has an entry in every language.
 TEST(StringTables, EveryLanguageHoldsEveryTagTheScreensUse) {
   std::set<std::string> tags;
-  for (const char* folder : {"scenes", "templates"}) {
+  for (const char* folder : {"scenes", "templates", "doors"}) {
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(test::assetsDir() / folder)) {
       if (entry.path().extension() != ".json") continue;

@@ -103,8 +103,7 @@ TEST(Pictures, BaseSetUsesOnlyPaletteColours) {
   for (const auto& [name, value] : palette.items())
     allowed.insert(value.get<std::string>().substr(0, 7));
   for (const char* name : kBasePictures) {
-    for (const std::string& hex :
-         HexColours(ReadAll(GamePictures().Find(name)))) {
+    for (const std::string& hex : HexColours(ReadAll(GamePictures().Find(name)))) {
       EXPECT_TRUE(allowed.contains(hex)) << name << ": " << hex;
     }
   }

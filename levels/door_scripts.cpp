@@ -1,0 +1,47 @@
+#include "levels/door_scripts.hpp"
+
+#include "assets/doors/003/level_3_new.hpp"
+#include "assets/doors/004/level_4_new.hpp"
+#include "assets/doors/005/level_5_new.hpp"
+#include "assets/doors/006/level_6_new.hpp"
+#include "assets/doors/007/level_7.hpp"
+#include "assets/doors/010/level_10.hpp"
+#include "assets/doors/012/level_12.hpp"
+#include "assets/doors/015/level_15.hpp"
+#include "assets/doors/016/level_16.hpp"
+#include "assets/doors/018/level_18.hpp"
+#include "assets/doors/020/level_20.hpp"
+#include "assets/doors/023/level_23.hpp"
+#include "assets/doors/025/level_25.hpp"
+#include "assets/doors/028/level_28.hpp"
+#include "assets/doors/029/level_29.hpp"
+#include "assets/doors/030/level_30.hpp"
+#include "assets/doors/032/level_32.hpp"
+#include "assets/doors/034/level_34.hpp"
+#include "engine/core/registry.hpp"
+
+namespace zv {
+
+// In door order; the names are the ones the doors' panels ask for.
+void RegisterDoorScripts(ComponentRegistry& r) {
+  r.Register<Level3New>("Level3New");
+  r.Register<Level4New>("Level4New");
+  r.Register<Level5New>("Level5New");
+  r.Register<Level6New>("Level6New");
+  r.Register<Level7>("Level7");
+  r.Register<Level10>("Level10");
+  r.Register<Level12>("Level12");
+  r.Register<Level15>("Level15");
+  r.Register<Level16>("Level16");
+  r.Register<Level18>("Level18");
+  r.Register<Level20>("Level20");
+  r.Register<level23>("level23");
+  r.Register<Level25>("Level25");
+  r.Register<Level28>("Level28");
+  r.Register<Level29>("Level29");
+  r.Register<Level30>("Level30");
+  r.Register<Level32>("Level32");
+  r.Register<Level34>("Level34");
+}
+
+}  // namespace zv
