@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -25,6 +29,7 @@ namespace {
 struct Door {
   int level = 0;  // the played level, 0-based
   std::string code;
+  std::string templateName;  // the panel's, as the scene names it
 };
 
 void PrintTo(const Door& door, std::ostream* os) {
@@ -74,7 +79,8 @@ std::vector<Door> DesignedDoors() {
       for (std::size_t i = 0; i < panels.size() && i < solutions.size(); ++i) {
         const nlohmann::json* panel = FindPath(roots, panels[i].get<std::string>());
         if (panel && !IsStandIn(*panel)) {
-          doors.push_back({scene * 12 + static_cast<int>(i), solutions[i].get<std::string>()});
+          doors.push_back({scene * 12 + static_cast<int>(i), solutions[i].get<std::string>(),
+                           panel->value("template", "")});
         }
       }
     }
@@ -153,6 +159,89 @@ INSTANTIATE_TEST_SUITE_P(Doors, DesignedDoor, ::testing::ValuesIn(DesignedDoors(
                          });
 // Until the first designed door lands the list is empty, which is not a fault.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DesignedDoor);
+
+// A row of assets/doors/INDEX.md.
+struct IndexRow {
+  std::string scene;
+  std::string idea;
+  std::vector<std::string> scripts;  // the .cpp files the row names
+};
+
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream parts(line);
+  for (std::string cell; std::getline(parts, cell, '|');) {
+    const auto first = cell.find_first_not_of(' ');
+    const auto last = cell.find_last_not_of(' ');
+    cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+  }
+  return cells;  // cell 0 is what comes before the first bar
+}
+
+std::map<int, IndexRow> DoorIndex() {
+  std::map<int, IndexRow> rows;
+  std::ifstream in(test::assetsDir() / "doors" / "INDEX.md");
+  for (std::string line; std::getline(in, line);) {
+    const auto cells = Cells(line);
+    if (cells.size() < 6 || cells[1].empty() ||
+        !std::all_of(cells[1].begin(), cells[1].end(),
+                     [](unsigned char c) { return std::isdigit(c); }))
+      continue;
+    IndexRow row{cells[2], cells[3], {}};
+    std::istringstream words(cells[5]);
+    for (std::string word; words >> word;)
+      if (word.ends_with(".cpp")) row.scripts.push_back(word);
+    EXPECT_TRUE(rows.emplace(std::stoi(cells[1]), row).second) << "door " << cells[1] << " twice";
+  }
+  return rows;
+}
+
+std::string FolderOf(int door) {
+  std::string number = std::to_string(door);
+  return std::string(3 - std::min<std::size_t>(3, number.size()), '0') + number;
+}
+
+// The index is what a new door's idea is checked against, so it must not fall
+// behind the folders: each door has its row, each designed door its folder, and
+// a row names exactly the scripts its folder holds.
+TEST(DoorIndex, KeepsUpWithTheDoorsFolders) {
+  const std::map<int, IndexRow> rows = DoorIndex();
+  for (int door = 1; door <= 240; ++door) {
+    const auto row = rows.find(door);
+    ASSERT_NE(row, rows.end()) << "door " << door << " has no row";
+    EXPECT_EQ(row->second.scene, "Gameplay" + std::to_string((door - 1) / 12)) << "door " << door;
+  }
+  EXPECT_EQ(rows.size(), 240u);
+
+  const auto doors = test::assetsDir() / "doors";
+  for (const auto& entry : std::filesystem::directory_iterator(doors)) {
+    if (!entry.is_directory()) continue;
+    const std::string folder = entry.path().filename().string();
+    SCOPED_TRACE("assets/doors/" + folder);
+    const int door = std::atoi(folder.c_str());
+    ASSERT_EQ(FolderOf(door), folder) << "a door's folder is its number in three digits";
+    const auto row = rows.find(door);
+    ASSERT_NE(row, rows.end());
+    EXPECT_NE(row->second.idea, "stand-in") << "a door with a folder is designed";
+    std::vector<std::string> scripts;
+    for (const auto& file : std::filesystem::directory_iterator(entry.path()))
+      if (file.path().extension() == ".cpp") scripts.push_back(file.path().filename().string());
+    std::vector<std::string> named = row->second.scripts;
+    std::sort(scripts.begin(), scripts.end());
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, scripts) << "the scripts the row names";
+  }
+
+  for (const Door& door : DesignedDoors()) {
+    const std::string folder = FolderOf(door.level + 1);
+    SCOPED_TRACE("door " + std::to_string(door.level + 1));
+    EXPECT_EQ(door.templateName, "doors/" + folder);
+    EXPECT_TRUE(std::filesystem::is_regular_file(doors / folder / "door.json"));
+    const auto row = rows.find(door.level + 1);
+    ASSERT_NE(row, rows.end());
+    EXPECT_NE(row->second.idea, "stand-in");
+  }
+}
 
 }  // namespace
 }  // namespace zv

@@ -146,6 +146,23 @@ TEST_F(Fixture, TemplateCopyPointsIntoTheCopy) {
   EXPECT_NE(one->child(0), two->child(0));
 }
 
+// A door keeps its panel in its own folder, beside its pictures and script.
+TEST_F(Fixture, ADoorsTemplateIsTheDoorFileOfItsFolder) {
+  std::filesystem::create_directories(dir / "doors" / "007");
+  Write("doors/007/door.json",
+        R"({"name": "Door", "components": [{"type": "Probe", "tag": "d"}]})");
+  Write("scenes/Doors.json", R"({"objects": [{"name": "Panel", "template": "doors/007"}]})");
+  TemplateLibrary lib(dir.path(), registry);
+  const auto roots = lib.LoadScene("Doors");
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_EQ(roots[0]->name(), "Panel");
+  ASSERT_NE(roots[0]->GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(roots[0]->GetComponent<Probe>()->tag, "d");
+  EXPECT_TRUE(lib.Exists("doors/007"));
+  EXPECT_FALSE(lib.Exists("doors/008"));
+  EXPECT_EQ(lib.TemplateNames(), (std::vector<std::string>{"doors/007", "pair"}));
+}
+
 TEST_F(Fixture, RoutinesWakeOnTheRightFrames) {
   Engine engine(Config(), registry);
   engine.Boot();
@@ -200,6 +217,10 @@ TEST_F(Fixture, LoadErrorsNameFileObjectAndField) {
        "Probe.other: no object at path 'X/None'"},
       {R"({"objects": [{"name": "X", "template": "missing"}]})",
        "template 'missing' does not load"},
+      {R"({"objects": [{"name": "X", "template": "doors/008"}]})",
+       "doors/008/door.json: file not found"},
+      {R"({"objects": [{"name": "X", "template": "doors/../templates/pair"}]})",
+       "may not leave the folder"},
       {R"({"objects": [{"name": "X", "colour": 1}]})", "unknown object key 'colour'"},
       {R"({"objects": [{"name": "X", "children": [{"name": "Y", "components": [{"type": "Probe", "tag": 3}]}]}]})",
        "object 'X/Y': Probe.tag: expected a string"},
