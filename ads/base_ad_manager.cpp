@@ -7,6 +7,7 @@
 #include "economy/top_panel_script.hpp"
 #include "economy/wallet.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/singleton.hpp"
 #include "engine/prefs/prefs_store.hpp"
@@ -221,7 +222,7 @@ Routine BaseAdManager::PayReward() {
     CloseShopMenu();
   }
   PrefsStore& prefs = engine().services().prefs();
-  prefs.SetInt(keys::kRewardedWatched, prefs.GetInt(keys::kRewardedWatched, 0) + 1);
+  prefs.SetInt(keys::kRewardedWatched, SaturatingAdd(prefs.GetInt(keys::kRewardedWatched, 0), 1));
   if (AdManager* facade = AdManager::Instance.get()) facade->OnRewardedFinished(true);
 }
 

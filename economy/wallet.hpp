@@ -23,6 +23,8 @@ class Wallet {
   // The first-run step: 400 coins and the "Initialized" marker, once per install.
   static void EnsureInitialized(PrefsStore& prefs);
 
+  // The balance never goes below 0 nor past the int limit, whatever the store
+  // held or the amount asked for.
   static int Coins(Engine& engine);
   static void Add(Engine& engine, int coins);
   // Never refuses: callers compare the balance with the price first.

@@ -7,6 +7,7 @@
 #include "ads/ad_manager.hpp"
 #include "economy/reward_controller.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/singleton.hpp"
@@ -237,7 +238,7 @@ Routine GameplayController::CorrectAnsOpenLevels() {
   if (solved < kFirstChallengedLevel) {
     Invoke([this] { OpenNextLevel(); }, kFirstLevelsNextDelay);
   } else if (profile && profile->isChallenged) {
-    ++profile->rewardLevelsCompleted;
+    profile->rewardLevelsCompleted = SaturatingAdd(profile->rewardLevelsCompleted, 1);
     StartCoroutine(ShowInterstitialCheck(solved));
     if (RewardController* rewards = RewardController::instance.get()) {
       rewards->CheckForRewards(solved);
@@ -246,7 +247,7 @@ Routine GameplayController::CorrectAnsOpenLevels() {
     InstantiateChallengePanel();
     if (profile) {
       profile->isChallenged = true;
-      ++profile->rewardLevelsCompleted;
+      profile->rewardLevelsCompleted = SaturatingAdd(profile->rewardLevelsCompleted, 1);
     }
   }
   SelectLevel::selectedLevel += 1;
@@ -283,7 +284,7 @@ Routine GameplayController::ShowInterstitialCheck(int solvedLevel) {
     }
     if (AdManager* still = AdManager::Instance.get()) still->ShowInterstitial();
   } else {
-    prefs.SetInt(keys::kAdCount, adCount + 1);
+    prefs.SetInt(keys::kAdCount, SaturatingAdd(adCount, 1));
   }
 }
 

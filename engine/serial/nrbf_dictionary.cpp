@@ -351,7 +351,8 @@ class StreamReader {
           return false;
       }
     }
-    if (Remaining() != 0) return false;
+    // .NET stops at the end record and never looks further, so whatever
+    // follows it (padding, a file not truncated when rewritten) is not ours.
     for (std::int32_t ref : references_) {
       if (!objects_.contains(ref)) return false;
     }

@@ -18,8 +18,9 @@ std::vector<std::uint8_t> WriteInt32Dictionary(const Int32Pairs& entries);
 
 // The entries of a BinaryFormatter stream that holds exactly one
 // Dictionary<int, int>, in the order the stream lists them. Whatever runtime
-// wrote it (any assembly name or version in the type names) is accepted;
-// anything else, damaged or hostile, gives nullopt. Never throws.
+// wrote it (any assembly name or version in the type names) is accepted, and
+// bytes after the end record are ignored, as .NET reads no further; anything
+// else, damaged or hostile, gives nullopt. Never throws.
 std::optional<Int32Pairs> ReadInt32Dictionary(std::span<const std::uint8_t> bytes);
 
 }  // namespace zv

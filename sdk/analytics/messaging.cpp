@@ -105,13 +105,19 @@ void Messaging::Arrive(const std::string& source, const std::string& file,
                        const std::optional<std::string>& text) {
   nlohmann::json line = {{"source", source}};
   if (!file.empty()) line["file"] = file;
-  const auto message = text ? ParsePushMessage(*text) : std::nullopt;
+  std::vector<std::string> problems;
+  const auto message = text ? ParsePushMessage(*text, &problems) : std::nullopt;
   if (!message) {
     line["push_rejected"] = text ? "not a message object, or too large" : "not a readable file";
     spdlog::warn("push message from {} refused", source);
     Record(std::move(line));
     return;
   }
+  // Taken as far as it could be read, and said so, so that a sender's mistake
+  // is found in the log rather than guessed at.
+  for (const auto& problem : problems)
+    spdlog::warn("push message from {}: {}", source, LogSafe(problem));
+  if (!problems.empty()) line["push_problems"] = problems;
   line["push"] = ToJson(*message);
   Record(std::move(line));
   if (held_.size() == kMaxHeld) held_.pop_front();

@@ -11,10 +11,12 @@ namespace zv::analytics {
 
 // A folder where push messages arrive as files, one message per file: what a
 // test or a tool drops in stands for a message from the messaging server. Each
-// file is taken once and then removed. Names are not trusted: a file is reached
-// only through the folder listing, symbolic links are never followed, and
-// names that begin with "." are left alone (a writer's file still being
-// written; rename it into place when done).
+// regular file is taken once and then removed. Names are not trusted: a file
+// is reached only through the folder listing, symbolic links are never
+// followed nor removed (neither one standing for the folder nor one inside
+// it: each is logged once and left alone), and names that begin with "." are
+// left alone (a writer's file still being written; rename it into place when
+// done).
 class PushInbox {
  public:
   static constexpr std::size_t kMaxFilesPerPoll = 32;
@@ -23,7 +25,7 @@ class PushInbox {
 
   struct Dropped {
     std::string name;                 // for the log only
-    std::optional<std::string> text;  // nullopt: not a readable regular file, or too large
+    std::optional<std::string> text;  // nullopt: unreadable, or too large
   };
   // The files that have arrived since the last call, in name order.
   std::vector<Dropped> Take();
@@ -32,7 +34,10 @@ class PushInbox {
  private:
   std::filesystem::path folder_;
   // Files that could not be removed, so that they are not taken again.
-  std::set<std::filesystem::path> taken_;
+  std::set<std::string> taken_;
+  // Links already logged, so that each is logged once.
+  std::set<std::string> skipped_;
+  bool folderRefused_ = false;
 };
 
 }  // namespace zv::analytics

@@ -3,11 +3,14 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/core/services.hpp"
 #include "engine/files/atomic_file.hpp"
 
@@ -17,17 +20,33 @@ namespace {
 // A handful of boards fit in a few hundred bytes; anything far larger is not ours.
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
+// A number this file could have been written with: an int, and for a count
+// not below zero. Anything else means the file is not ours.
+std::optional<int> StoredInt(const nlohmann::json& value, std::int64_t lowest) {
+  if (value.is_number_unsigned()) {
+    const auto n = value.get<std::uint64_t>();
+    if (n > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(n);
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  const auto n = value.get<std::int64_t>();
+  if (n < lowest || n > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(n);
+}
+
 std::optional<std::map<std::string, LocalLeaderboard::Board>> Parse(
     const std::vector<std::uint8_t>& bytes) {
   const auto j = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
   if (!j.is_object() || !j.contains("boards") || !j["boards"].is_object()) return std::nullopt;
   std::map<std::string, LocalLeaderboard::Board> boards;
   for (const auto& [id, entry] : j["boards"].items()) {
-    if (!entry.is_object() || !entry.contains("best") || !entry.contains("reports") ||
-        !entry["best"].is_number_integer() || !entry["reports"].is_number_integer()) {
+    if (!entry.is_object() || !entry.contains("best") || !entry.contains("reports")) {
       return std::nullopt;
     }
-    boards[id] = {entry["best"].get<int>(), entry["reports"].get<int>()};
+    const auto best = StoredInt(entry["best"], std::numeric_limits<int>::min());
+    const auto reports = StoredInt(entry["reports"], 0);
+    if (!best || !reports) return std::nullopt;
+    boards[id] = {*best, *reports};
   }
   return boards;
 }
@@ -77,7 +96,7 @@ void LocalLeaderboard::ReportScore(int score, const std::string& boardId, const 
     auto boards = boards_;
     Board& board = boards[boardId];
     board.best = board.reports == 0 ? score : std::max(board.best, score);
-    ++board.reports;
+    board.reports = SaturatingAdd(board.reports, 1);
     accepted = Save(boards);
     if (accepted) boards_ = std::move(boards);
   }

@@ -24,14 +24,18 @@ bool ValueTaken(int value) {
 }
 }  // namespace
 
-bool RandomLevel::IsConsistent(const LevelOrder& order) {
+LevelOrder RandomLevel::ConsistentEntries(const LevelOrder& order) {
+  LevelOrder kept;
   std::set<int> values;
+  // In key order, so that of two indices playing one level the lower, which
+  // the player reaches first, keeps it.
   for (const auto& [k, v] : order) {
-    if (k < 0) return false;
-    if (Shuffled(k) ? v / kBlock != k / kBlock : v != k) return false;
-    if (!values.insert(v).second) return false;
+    if (k < 0) continue;
+    if (Shuffled(k) ? v / kBlock != k / kBlock : v != k) continue;
+    if (!values.insert(v).second) continue;
+    kept.emplace(k, v);
   }
-  return true;
+  return kept;
 }
 
 int RandomLevel::RandomNumberGenerated(int i, std::mt19937& random) {
@@ -47,12 +51,16 @@ void RandomLevel::InitializeGame(PrefsStore& prefs, const std::filesystem::path&
                                  std::mt19937& random) {
   randomLevelOrder.clear();
   loadedOrder = SaveSystem::LoadOrder(dataDir);
-  if (loadedOrder && !IsConsistent(*loadedOrder)) {
-    // A map that breaks the block rule could make the draw below run forever.
-    spdlog::warn("{} holds an inconsistent level order; it is rebuilt", SaveSystem::kFileName);
-    loadedOrder.reset();
+  if (loadedOrder) {
+    // An entry that breaks the block rule could make the draw below run
+    // forever; only such entries are drawn anew, so that every other index,
+    // the one being played above all, keeps its level.
+    randomLevelOrder = ConsistentEntries(*loadedOrder);
+    if (const auto dropped = loadedOrder->size() - randomLevelOrder.size(); dropped > 0) {
+      spdlog::warn("{} holds {} inconsistent level order entries; they are drawn anew",
+                   SaveSystem::kFileName, dropped);
+    }
   }
-  if (loadedOrder) randomLevelOrder = *loadedOrder;
   const int count = prefs.GetInt(keys::kMaxLevelsSet);
   const int maxLevel = prefs.GetInt(keys::kMaxLevel);
   for (int i = 0; i < count; ++i) {
@@ -60,7 +68,8 @@ void RandomLevel::InitializeGame(PrefsStore& prefs, const std::filesystem::path&
     if (Shuffled(i) && maxLevel < i) {
       randomLevelOrder[i] = RandomNumberGenerated(i, random);
     } else if (Shuffled(i) && ValueTaken(i)) {
-      // Only a map saved with fewer levels can have given this level away already.
+      // A map saved with fewer levels, or one whose entry here was dropped as
+      // inconsistent, can have given this level away already.
       randomLevelOrder[i] = RandomNumberGenerated(i, random);
     } else {
       randomLevelOrder[i] = i;

@@ -26,9 +26,12 @@ class RandomLevel {
   // A value of index i's block that no entry holds yet.
   static int RandomNumberGenerated(int i, std::mt19937& random);
 
-  // Whether a stored map keeps the promises the game relies on: shuffled
-  // entries stay in their block, the rest play themselves, no level twice.
-  static bool IsConsistent(const LevelOrder& order);
+  // The entries of a stored map that keep the promises the game relies on:
+  // shuffled entries stay in their block, the rest play themselves, no level
+  // twice (the lower index keeps it). Whatever is left out is drawn anew, and
+  // each block still maps onto itself, as every entry kept takes a value of
+  // its own block and leaves one fewer to draw from for one fewer index.
+  static LevelOrder ConsistentEntries(const LevelOrder& order);
 
   static constexpr int kBlock = 12;
   static constexpr int kFirstShuffled = 12;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "ads/base_ad_manager.hpp"
@@ -110,6 +111,17 @@ TEST_F(Ads, ARewardedAdWatchedToTheEndPays150OnceOnTheReturn) {
   EXPECT_EQ(prefs().GetInt(keys::kRewardedWatched, 0), 1);
   Run("background\nforeground\nwait 0.5");
   EXPECT_EQ(Coins(), before + 150);
+}
+
+TEST_F(Ads, ARewardOnCountsAtTheIntLimitLeavesThemThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Start();
+  prefs().SetInt(keys::kCoins, kMax - 100);
+  prefs().SetInt(keys::kRewardedWatched, kMax);
+  WatchRewarded();
+  Run("tap **/Dismiss\nwait 0.2");
+  EXPECT_EQ(Coins(), kMax);
+  EXPECT_EQ(prefs().GetInt(keys::kRewardedWatched, 0), kMax);
 }
 
 TEST_F(Ads, TwoQuickReturnsPayOnce) {

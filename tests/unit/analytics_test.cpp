@@ -210,6 +210,21 @@ TEST_F(Analytics, AnUpdateEntryOpensTheMainMenuWithItsUpdateNotice) {
   EXPECT_TRUE(UpdateNoticeUp());
 }
 
+TEST_F(Analytics, AnUpdateEntryOfAnyKindOfValueOpensTheUpdateNotice) {
+  Start();
+  Run("wait 2");
+  for (const char* value : {"1", "0", "true", "false", "null", "2.5", "\"\"", "[1]", "{}"}) {
+    SCOPED_TRACE(value);
+    engine_->LoadScene("Level Menu");
+    Run("wait 0.2");
+    Drop("update", std::string(R"({"data": {"update": )") + value + "}}");
+    Run("wait 1.1");
+    EXPECT_EQ(Scene(), "Main Menu");
+    EXPECT_TRUE(UpdateNoticeUp());
+    if (UpdateNoticeUp()) Run("tap Canvas/UpdateNotice/Card/Later");
+  }
+}
+
 TEST_F(Analytics, KeysThatOnlyLookLikeUpdateOnlyLog) {
   Start(R"({"data": {"Update": "1", " update": "1", "updates": "1", "update ": "1"}})");
   Run("wait 2.5");
@@ -248,27 +263,88 @@ TEST_F(Analytics, HostileMessagesAndFileNamesChangeNothing) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
   EXPECT_FALSE(fs::exists(dir_.path() / "pwned"));
   EXPECT_FALSE(fs::exists("pwned"));
-  // Taken: the files and the link (not what it points to). Left: the file
+  // Taken: the files. Left: the link (neither followed nor removed), the file
   // still being written, the FIFO and the folder.
   std::set<std::string> left;
   for (const auto& e : fs::directory_iterator(inbox)) left.insert(e.path().filename().string());
-  EXPECT_EQ(left, (std::set<std::string>{".partial", "fifo", "folder"}));
-  // Logged: the readable message; refused: the launch text and the broken,
-  // oversized and linked ones.
+  EXPECT_EQ(left, (std::set<std::string>{".partial", "fifo", "folder", "link"}));
+  // Logged: the readable message; refused: the launch text and the broken and
+  // oversized ones.
   int logged = 0, refused = 0;
   for (const auto& p : Pushes()) (p.contains("push") ? logged : refused)++;
   EXPECT_EQ(logged, 1);
-  EXPECT_EQ(refused, 5);
+  EXPECT_EQ(refused, 4);
+}
+
+// The inbox is the data folder's own folder: in its place, a link to another
+// folder is neither read nor emptied, and neither is a link to a message.
+TEST_F(Analytics, AnInboxThatIsALinkIsNeitherReadNorEmptied) {
+  test::TempDir elsewhere;
+  const fs::path message = elsewhere / "message";
+  const fs::path unrelated = elsewhere / "notes.txt";
+  std::ofstream(message) << R"({"data": {"update": "1"}})";
+  std::ofstream(unrelated) << "keep me";
+  fs::create_directory_symlink(elsewhere.path(), dir_.path() / analytics::Messaging::kInboxFolder);
+  Start();
+  Run("wait 3");
+  EXPECT_TRUE(fs::exists(message));
+  EXPECT_TRUE(fs::exists(unrelated));
+  EXPECT_TRUE(Pushes().empty());
+  EXPECT_NE(Scene(), "Main Menu");
+
+  // Once the link is replaced by a folder of its own, a link to a message in it
+  // is left as it is, and so is the message.
+  fs::remove(dir_.path() / analytics::Messaging::kInboxFolder);
+  fs::create_directory(dir_.path() / analytics::Messaging::kInboxFolder);
+  fs::create_symlink(message, dir_.path() / analytics::Messaging::kInboxFolder / "link");
+  Run("wait 3");
+  EXPECT_TRUE(fs::exists(message));
+  EXPECT_TRUE(fs::is_symlink(dir_.path() / analytics::Messaging::kInboxFolder / "link"));
+  EXPECT_TRUE(Pushes().empty());
+  EXPECT_NE(Scene(), "Main Menu");
+}
+
+TEST_F(Analytics, AMessageWithMembersOfTheWrongKindIsTakenAndItsFaultsLogged) {
+  Start(R"({"notification": "Hi", "from": 7, "data": {"update": {"now": true}}})");
+  Run("wait 2.5");
+  const auto pushes = Pushes();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0]["push"], json({{"data", {{"update", ""}}}}));
+  EXPECT_EQ(pushes[0]["push_problems"].size(), 3u);
+  EXPECT_EQ(Scene(), "Main Menu");
 }
 
 TEST(PushMessage, ReadsOnlyAWellFormedObjectOfTextData) {
-  const auto m = analytics::ParsePushMessage(
-      R"({"notification": {"title": "T"}, "data": {"n": 5, "s": "x", "o": {"a": "b"}}})");
+  using Data = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char* text;
+    Data data;
+    std::size_t problems;
+  } cases[] = {
+      {R"({"data": {"s": "x"}})", {{"s", "x"}}, 0},
+      {R"({"data": {"n": 5, "f": 2.5, "b": true, "z": null}})",
+       {{"b", "true"}, {"f", "2.5"}, {"n", "5"}, {"z", "null"}},
+       0},
+      {R"({"data": {"o": {"a": "b"}, "a": [1]}})", {{"a", ""}, {"o", ""}}, 2},
+      {R"({"data": "update"})", {}, 1},
+      {R"({"notification": [], "from": 1, "link": false})", {}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> problems;
+    const auto m = analytics::ParsePushMessage(c.text, &problems);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->data, c.data);
+    EXPECT_EQ(problems.size(), c.problems);
+    EXPECT_FALSE(m->notification);
+    EXPECT_EQ(m->from, "");
+    EXPECT_EQ(m->link, "");
+  }
+  const auto m = analytics::ParsePushMessage(R"({"notification": {"title": "T", "body": 3}})");
   ASSERT_TRUE(m);
   ASSERT_TRUE(m->notification);
   EXPECT_EQ(m->notification->title, "T");
   EXPECT_EQ(m->notification->body, "");
-  EXPECT_EQ(m->data, (std::vector<std::pair<std::string, std::string>>{{"s", "x"}}));
   for (const char* bad : {"", "update", "[1]", "\"update\"", "{\"data\": "})
     EXPECT_FALSE(analytics::ParsePushMessage(bad)) << bad;
   EXPECT_FALSE(analytics::ParsePushMessage("{\"a\":\"" +

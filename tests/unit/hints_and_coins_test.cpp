@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "ads/base_ad_manager.hpp"
@@ -198,6 +199,33 @@ TEST_F(HintsAndCoins, CoinsEarnedOnAMenuAndAGiftInTheStoreOutliveTheNextLevelAnd
   EXPECT_EQ(prefs().GetInt(keys::kCoins), 650);
   Restart();
   EXPECT_EQ(Label("**/CoinBar/Bar/Coins/Count"), "650");
+}
+
+// The store may hold any int: an edited or damaged one, or years of rewards.
+TEST_F(HintsAndCoins, TheBalanceStopsAtTheIntLimitAndNeverGoesBelowNone) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  Start(40);
+  const struct {
+    int stored;
+    int change;  // added when positive, removed when negative
+    int after;
+  } cases[] = {
+      {kMax - 100, 150, kMax}, {kMax, kMax, kMax}, {kMax, -50, kMax - 50}, {30, -50, 0},
+      {0, -kMax, 0},           {-20, 150, 150},    {-20, -50, 0},          {kMin, -50, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored) + " " + std::to_string(c.change));
+    prefs().SetInt(keys::kCoins, c.stored);
+    if (c.change > 0) {
+      Wallet::Add(*engine_, c.change);
+    } else {
+      Wallet::Remove(*engine_, -c.change);
+    }
+    EXPECT_EQ(prefs().GetInt(keys::kCoins), c.after);
+    Run("wait 0.05");
+    EXPECT_EQ(Label("**/CoinBar/Bar/Coins/Count"), std::to_string(c.after));
+  }
 }
 
 TEST_F(HintsAndCoins, TheLevelPositionCountsLevelsAsThePlayerMeetsThem) {

@@ -62,10 +62,44 @@ TEST(LocalLeaderboard, RefusesScoresItCannotTakeAndSaysSo) {
   EXPECT_FALSE(service.Find(kBoard));
 }
 
+TEST(LocalLeaderboard, CountsNearTheIntLimitStopThere) {
+  const struct {
+    const char* file;
+    int score;
+    LocalLeaderboard::Board after;
+  } cases[] = {
+      {R"({"boards": {"b": {"best": 5, "reports": 2147483647}}})", 9, {9, 2147483647}},
+      {R"({"boards": {"b": {"best": 2147483647, "reports": 2147483646}}})",
+       9,
+       {2147483647, 2147483647}},
+      {R"({"boards": {"b": {"best": -2147483648, "reports": 1}}})", 0, {0, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::TempDir dir;
+    WriteText(dir / LocalLeaderboard::kFileName, c.file);
+    {
+      LocalLeaderboard service(dir.path());
+      service.SignIn(nullptr);
+      service.ReportScore(c.score, "b", nullptr);
+    }
+    const auto board = LocalLeaderboard(dir.path()).Find("b");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->best, c.after.best);
+    EXPECT_EQ(board->reports, c.after.reports);
+  }
+}
+
 TEST(LocalLeaderboard, AFileThatIsNotABoardFileCountsAsEmptyBoards) {
   for (const std::string text :
        {"", "not json", "[]", R"({"boards": 3})",
-        R"({"boards": {"b": {"best": "7", "reports": 1}}})", R"({"boards": {"b": {"best": 7}}})"}) {
+        R"({"boards": {"b": {"best": "7", "reports": 1}}})", R"({"boards": {"b": {"best": 7}}})",
+        // Numbers no board could have been saved with.
+        R"({"boards": {"b": {"best": 7, "reports": 2147483648}}})",
+        R"({"boards": {"b": {"best": 7, "reports": -1}}})",
+        R"({"boards": {"b": {"best": 4294967303, "reports": 1}}})",
+        R"({"boards": {"b": {"best": -2147483649, "reports": 1}}})",
+        R"({"boards": {"b": {"best": 7, "reports": 1.5}}})"}) {
     SCOPED_TRACE(text);
     test::TempDir dir;
     WriteText(dir / LocalLeaderboard::kFileName, text);

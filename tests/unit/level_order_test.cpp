@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/prefs/prefs_store.hpp"
@@ -77,7 +78,8 @@ TEST_F(LevelOrderTest, DamagedOrInconsistentFilesAreRebuilt) {
     EXPECT_EQ(m.size(), 240u);
     ExpectBlocksArePermutations(m, 12, 144);
   }
-  // A map that sends a level into another block would break the shuffle's promise.
+  // A map that sends a level into another block would break the shuffle's
+  // promise; it is mended within the blocks.
   LevelOrder hostile;
   for (int i = 0; i < 240; ++i) hostile[i] = i;
   hostile[12] = 30;
@@ -85,6 +87,63 @@ TEST_F(LevelOrderTest, DamagedOrInconsistentFilesAreRebuilt) {
   ASSERT_TRUE(SaveSystem::SaveOrder(dir.path(), hostile));
   const LevelOrder m = Build(240, 0);
   ExpectBlocksArePermutations(m, 12, 144);
+}
+
+TEST_F(LevelOrderTest, BytesAfterTheEndOfTheStoredMapAreIgnored) {
+  const LevelOrder m = Build(240, 0);
+  std::ofstream(dir / SaveSystem::kFileName, std::ios::binary | std::ios::app) << "left over";
+  EXPECT_EQ(Build(240, 0), m);
+}
+
+// A stored map with every block turned round by nine, so that index 13 plays
+// level 22, then damaged in one place: only what is damaged is drawn anew, each
+// block still plays each of its levels once, and the level being played stays.
+TEST_F(LevelOrderTest, ADamagedEntryIsDrawnAnewAndEveryOtherKept) {
+  LevelOrder turned;
+  for (int i = 0; i < 240; ++i) {
+    const int base = i / 12 * 12;
+    turned[i] = i >= 12 && i < 144 ? base + (i - base + 9) % 12 : i;
+  }
+  ASSERT_EQ(turned.at(13), 22);
+  const auto swapped = [](int a, int b) {
+    return [a, b](LevelOrder& m) { std::swap(m[a], m[b]); };
+  };
+  const auto set = [](int key, int value) {
+    return [key, value](LevelOrder& m) { m[key] = value; };
+  };
+  const struct {
+    const char* name;
+    std::function<void(LevelOrder&)> damage;
+    int maxLevel;
+    std::set<int> redrawn;  // indices whose level may change
+  } cases[] = {
+      {"a pair far ahead sent across blocks", swapped(100, 110), 13, {}},
+      {"a reached pair sent across blocks", swapped(13, 30), 50, {}},
+      {"a first level moved", set(5, 6), 13, {}},
+      {"a last level moved", set(200, 201), 13, {}},
+      {"a level of no block", set(30, -1), 13, {}},
+      {"a level past the end", set(30, 1000), 13, {}},
+      {"a reached level sent away", set(20, 500), 50, {}},
+      {"an index below zero", set(-1, 5), 13, {}},
+      // The lower index keeps the level it was given; the other gets the one left free.
+      {"a level played twice", [](LevelOrder& m) { m[40] = m[41]; }, 13, {40, 41}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelOrder damaged = turned;
+    c.damage(damaged);
+    ASSERT_TRUE(SaveSystem::SaveOrder(dir.path(), damaged));
+    const LevelOrder m = Build(240, c.maxLevel);
+    ASSERT_EQ(m.size(), 240u);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(m.at(i), i);
+    for (int i = 144; i < 240; ++i) EXPECT_EQ(m.at(i), i);
+    ExpectBlocksArePermutations(m, 12, 144);
+    for (const auto& [k, v] : turned) {
+      if (c.redrawn.contains(k)) continue;
+      EXPECT_EQ(m.at(k), v) << k;
+    }
+    EXPECT_EQ(SaveSystem::LoadOrder(dir.path()), m);
+  }
 }
 
 }  // namespace

@@ -424,6 +424,22 @@ TEST(NrbfDictionaryRead, AcceptsWhatOtherWritersMayEmit) {
   }
 }
 
+// .NET stops at the end record, so whatever a file holds after it is not read.
+TEST(NrbfDictionaryRead, ReadsUpToTheEndRecordAndNoFurther) {
+  const auto valid = WriteInt32Dictionary(kThree);
+  const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+      {"a zero byte", Bytes().Raw(valid).U8(0).data},
+      {"a second end record", Bytes().Raw(valid).U8(kEnd).data},
+      {"text", Bytes().Raw(valid).Str("left over").data},
+      {"a whole other stream", Bytes().Raw(valid).Raw(WriteInt32Dictionary({{1, 2}})).data},
+  };
+  for (const auto& [name, bytes] : cases) {
+    const auto read = ReadInt32Dictionary(bytes);
+    ASSERT_TRUE(read.has_value()) << name;
+    EXPECT_EQ(*read, kThree) << name;
+  }
+}
+
 TEST(NrbfDictionaryRead, AcceptsEmptyDictionaries) {
   Recipe absent;
   absent.pairsMember = false;
@@ -635,7 +651,6 @@ TEST(NrbfDictionaryRead, RefusesHostileAndForeignStreams) {
 
   const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
       {"empty input", {}},
-      {"trailing bytes after the end", Bytes().Raw(valid).U8(0).data},
       {"huge array length", patched(arrayLength, 0x7FFFFFFF)},
       {"negative array length", patched(arrayLength, -1)},
       {"huge string length", hugeString.data},
