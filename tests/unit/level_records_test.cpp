@@ -211,6 +211,7 @@ TEST_F(LevelRecords, EachLanguageReadsItsOwnSet) {
     SCOPED_TRACE(c.locale);
     Start(c.locale);
     SelectLevel::selectedLevel = 0;
+    ASSERT_TRUE(Reader().ReadLevel());
     EXPECT_EQ(Reader().ReadLevel()->hint, c.hint);
     EXPECT_EQ(Reader().GetWithoutHintMessages().front(), c.onYourOwn);
   }
@@ -226,6 +227,7 @@ TEST_F(LevelRecords, ACodeWithoutASetOrWithADamagedSetReadsEnglish) {
       << "{\"format\":\"zorvane-level-info/1\",\"allLevels\":[";
   Start("sv_SE", copy.path() / "assets");
   SelectLevel::selectedLevel = 0;
+  ASSERT_TRUE(Reader().ReadLevel());
   EXPECT_EQ(Reader().ReadLevel()->hint, english);
   EXPECT_EQ(Reader().GetWithoutHintMessages().front(), "Brilliant! You opened it on your own.");
   engine_.reset();  // before the copied assets go
@@ -236,6 +238,7 @@ TEST_F(LevelRecords, ACodeWithoutASetOrWithADamagedSetReadsEnglish) {
   engine_->LoadScene("Gameplay0");
   Wait(0.1);
   SelectLevel::selectedLevel = 0;
+  ASSERT_TRUE(Reader().ReadLevel());
   EXPECT_EQ(Reader().ReadLevel()->hint, english);
 }
 
