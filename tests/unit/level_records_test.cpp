@@ -108,7 +108,7 @@ TEST(LevelInfoFormat, WrittenSetsReadBackAndDamagedOnesAreRefused) {
 TEST(ShippedLevelSets, AreTheAuthoringStepsOutputWithEveryLevelAndBothLists) {
   const auto src = test::assetsDir() / "levels_src";
   const auto out = test::assetsDir() / "resources/Localization";
-  for (const std::string code : {"EN", "FR", "IT"}) {
+  for (const std::string code : {"EN", "FR", "IT", "DE", "ES", "SV"}) {
     SCOPED_TRACE(code);
     const auto built = GenerateLevelInfo(ReadFile(src / ("HintAnswer-" + code + ".xml")),
                                          ReadFile(src / ("messages-" + code + ".txt")), code);
@@ -136,10 +136,10 @@ class LevelRecords : public ::testing::Test {
     RegisterEngineComponents(registry_);
     RegisterGameComponents(registry_);
   }
-  void Start(const std::string& locale) {
+  void Start(const std::string& locale, const std::filesystem::path& assets = test::assetsDir()) {
     engine_.reset();
     EngineConfig config;
-    config.assetsDir = test::assetsDir();
+    config.assetsDir = assets;
     config.dataDir = dir_.path();
     config.headless = true;
     config.seed = 7;
@@ -194,14 +194,52 @@ TEST_F(LevelRecords, ASetStaysForTheReadersLifeAndTheNextSceneReadsTheNewLanguag
   EXPECT_EQ(Reader().GetWithoutHintMessages().front(), "Fantastico! L'hai aperta da solo.");
 }
 
-TEST_F(LevelRecords, LanguagesWithoutTheirOwnSetReadEnglish) {
-  for (const char* locale : {"sv_SE", "de_DE", "es_ES"}) {
-    SCOPED_TRACE(locale);
-    Start(locale);
+TEST_F(LevelRecords, EachLanguageReadsItsOwnSet) {
+  const struct {
+    const char* locale;
+    const char* hint;
+    const char* onYourOwn;
+  } cases[] = {
+      {"de_DE", "Neben der Tür hängt etwas an der Wand.",
+       "Großartig! Du hast sie ganz allein geöffnet."},
+      {"es_ES", "Hay algo clavado en la pared, junto a la puerta.",
+       "¡Genial! La has abierto sin ayuda."},
+      {"sv_SE", "Något sitter uppsatt på väggen bredvid dörren.",
+       "Lysande! Du öppnade den helt själv."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    Start(c.locale);
     SelectLevel::selectedLevel = 0;
-    EXPECT_EQ(Reader().ReadLevel()->hint, "Something is pinned to the wall beside the door.");
-    EXPECT_EQ(Reader().GetWithoutHintMessages().front(), "Brilliant! You opened it on your own.");
+    ASSERT_TRUE(Reader().ReadLevel());
+    EXPECT_EQ(Reader().ReadLevel()->hint, c.hint);
+    EXPECT_EQ(Reader().GetWithoutHintMessages().front(), c.onYourOwn);
   }
+}
+
+TEST_F(LevelRecords, ACodeWithoutASetOrWithADamagedSetReadsEnglish) {
+  const std::string english = "Something is pinned to the wall beside the door.";
+  // A shipped set cut short on disk.
+  test::TempDir copy;
+  std::filesystem::copy(test::assetsDir(), copy.path() / "assets",
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(copy.path() / "assets/resources/Localization/HintsAnswers-SV.json", std::ios::trunc)
+      << "{\"format\":\"zorvane-level-info/1\",\"allLevels\":[";
+  Start("sv_SE", copy.path() / "assets");
+  SelectLevel::selectedLevel = 0;
+  ASSERT_TRUE(Reader().ReadLevel());
+  EXPECT_EQ(Reader().ReadLevel()->hint, english);
+  EXPECT_EQ(Reader().GetWithoutHintMessages().front(), "Brilliant! You opened it on your own.");
+  engine_.reset();  // before the copied assets go
+
+  // A stored code the game ships no level texts for; it stays stored, so it comes last.
+  Start("de_DE");
+  LocalizationManager::Instance(*engine_)->SetLanguage("PT");
+  engine_->LoadScene("Gameplay0");
+  Wait(0.1);
+  SelectLevel::selectedLevel = 0;
+  ASSERT_TRUE(Reader().ReadLevel());
+  EXPECT_EQ(Reader().ReadLevel()->hint, english);
 }
 
 }  // namespace

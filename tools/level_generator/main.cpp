@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kCodes[] = {"EN", "FR", "IT"};
+constexpr const char* kCodes[] = {"EN", "FR", "IT", "DE", "ES", "SV"};
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
