@@ -87,6 +87,7 @@ int RunGame(const AppOptions& options) {
     spdlog::error("cannot make the data folder {}: {}", options.dataDir.string(), ec.message());
     return 1;
   }
+  if (!options.headless && !DisplayAvailable()) return 2;
   ComponentRegistry registry;
   RegisterEngineComponents(registry);
   RegisterGameComponents(registry);
@@ -95,8 +96,7 @@ int RunGame(const AppOptions& options) {
     std::cerr << "--scene: no scene named '" << options.scene << "'\n";
     return 2;
   }
-  return options.headless ? RunHeadless(engine, options, registry)
-                          : RunInWindow(*engine, options);
+  return options.headless ? RunHeadless(engine, options, registry) : RunInWindow(*engine, options);
 }
 
 }  // namespace zv

@@ -29,15 +29,24 @@ constexpr std::array<Weighted, 9> kMix{{{Kind::Tap, 30},
 
 const char* KindName(Kind kind) {
   switch (kind) {
-    case Kind::Tap: return "tap";
-    case Kind::TapControl: return "tap a control";
-    case Kind::Drag: return "drag";
-    case Kind::Back: return "back key";
-    case Kind::Digit: return "digit";
-    case Kind::Tilt: return "tilt";
-    case Kind::Shake: return "shake";
-    case Kind::Away: return "background";
-    case Kind::Wait: return "wait";
+    case Kind::Tap:
+      return "tap";
+    case Kind::TapControl:
+      return "tap a control";
+    case Kind::Drag:
+      return "drag";
+    case Kind::Back:
+      return "back key";
+    case Kind::Digit:
+      return "digit";
+    case Kind::Tilt:
+      return "tilt";
+    case Kind::Shake:
+      return "shake";
+    case Kind::Away:
+      return "background";
+    case Kind::Wait:
+      return "wait";
   }
   return "?";
 }
@@ -74,24 +83,35 @@ MonkeyEvent Monkey::Next() {
                 static_cast<float>(Uniform(0, Input::kScreenHeight))};
   };
   switch (e.kind) {
-    case Kind::Tap: e.at = anywhere(); break;
-    case Kind::TapControl: e.pick = Uniform(0, 1); break;
+    case Kind::Tap:
+      e.at = anywhere();
+      break;
+    case Kind::TapControl:
+      e.pick = Uniform(0, 1);
+      break;
     case Kind::Drag:
       e.at = anywhere();
       e.by = {static_cast<float>(Uniform(-700, 700)), static_cast<float>(Uniform(-700, 700))};
       e.seconds = Uniform(0.05, 0.6);
       break;
-    case Kind::Digit: e.digit = Below(10); break;
+    case Kind::Digit:
+      e.digit = Below(10);
+      break;
     case Kind::Tilt:
       // Now and then the phone is laid flat again, so tilts do not pile up.
       e.tilt = Below(4) == 0 ? Vec3{0, 0, -1}
                              : Vec3{static_cast<float>(Uniform(-1, 1)),
                                     static_cast<float>(Uniform(-1, 1)), -1};
       break;
-    case Kind::Away: e.seconds = Uniform(0, 3); break;
-    case Kind::Wait: e.seconds = Uniform(0.05, 1.5); break;
+    case Kind::Away:
+      e.seconds = Uniform(0, 3);
+      break;
+    case Kind::Wait:
+      e.seconds = Uniform(0.05, 1.5);
+      break;
     case Kind::Back:
-    case Kind::Shake: break;
+    case Kind::Shake:
+      break;
   }
   return e;
 }

@@ -10,12 +10,12 @@ namespace zv {
 struct MonkeyEvent {
   enum class Kind { Tap, TapControl, Drag, Back, Digit, Tilt, Shake, Away, Wait };
   Kind kind = Kind::Wait;
-  Vec2 at;              // screen point of a tap or the start of a drag
-  Vec2 by;              // a drag's travel
-  double seconds = 0;   // a drag's, a wait's or a stay in the background's length
-  int digit = 0;        // a typed digit
-  double pick = 0;      // which of the controls on screen a control tap takes, in [0, 1)
-  Vec3 tilt;            // the accelerometer reading a tilt leaves
+  Vec2 at;             // screen point of a tap or the start of a drag
+  Vec2 by;             // a drag's travel
+  double seconds = 0;  // a drag's, a wait's or a stay in the background's length
+  int digit = 0;       // a typed digit
+  double pick = 0;     // which of the controls on screen a control tap takes, in [0, 1)
+  Vec3 tilt;           // the accelerometer reading a tilt leaves
 };
 
 const char* KindName(MonkeyEvent::Kind kind);

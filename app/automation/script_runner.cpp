@@ -342,8 +342,12 @@ void ScriptRunner::Perform(const MonkeyEvent& e) {
   Input& input = engine_->services().input();
   using Kind = MonkeyEvent::Kind;
   switch (e.kind) {
-    case Kind::Tap: TapAt(e.at); break;
-    case Kind::TapControl: TapSomeControl(e.pick); break;
+    case Kind::Tap:
+      TapAt(e.at);
+      break;
+    case Kind::TapControl:
+      TapSomeControl(e.pick);
+      break;
     case Kind::Drag: {
       const int steps = std::max(1, Frames(e.seconds));
       input.PointerDown(e.at);
@@ -383,7 +387,9 @@ void ScriptRunner::Perform(const MonkeyEvent& e) {
       engine_->SetPaused(false);
       hooks_.frame();
       break;
-    case Kind::Wait: Wait(e.seconds); break;
+    case Kind::Wait:
+      Wait(e.seconds);
+      break;
   }
 }
 

@@ -1,8 +1,9 @@
+#include "app/automation/monkey.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/automation/monkey.hpp"
 #include "app/automation/monkey_watch.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
@@ -14,8 +15,8 @@ namespace {
 
 std::string Describe(const MonkeyEvent& e) {
   std::ostringstream out;
-  out << KindName(e.kind) << " " << e.at.x << "," << e.at.y << " " << e.by.x << "," << e.by.y
-      << " " << e.seconds << " " << e.digit << " " << e.pick << " " << e.tilt.x << "," << e.tilt.y;
+  out << KindName(e.kind) << " " << e.at.x << "," << e.at.y << " " << e.by.x << "," << e.by.y << " "
+      << e.seconds << " " << e.digit << " " << e.pick << " " << e.tilt.x << "," << e.tilt.y;
   return out.str();
 }
 
