@@ -30,21 +30,50 @@ std::shared_ptr<LaunchSettings> Settings(const AppOptions& options) {
   return s;
 }
 
-int RunScriptHeadless(Engine& engine, const std::filesystem::path& file) {
-  const auto script = ReadScriptFile(file, std::cout);
+// Makes the game as the app starts it: services installed, the first scene
+// booted, then `scene` if one is asked for, and the first frame run, with the
+// start-up defaults already written. Null when there is no such scene.
+std::unique_ptr<Engine> StartGame(const AppOptions& options, const ComponentRegistry& registry,
+                                  const std::string& scene) {
+  EngineConfig config;
+  config.assetsDir = options.assetsDir;
+  config.dataDir = options.dataDir;
+  config.headless = options.headless;
+  config.seed = options.seed;
+  auto engine = std::make_unique<Engine>(config, registry);
+  engine->services().Provide(Settings(options));
+  InstallGameServices(*engine);
+  if (!scene.empty() && !engine->SceneExists(scene)) return nullptr;
+  engine->Boot();
+  if (!scene.empty()) engine->LoadScene(scene);
+  engine->Step(kFrame);
+  return engine;
+}
+
+int RunScriptHeadless(std::unique_ptr<Engine>& engine, const AppOptions& options,
+                      const ComponentRegistry& registry) {
+  const auto script = ReadScriptFile(*options.script, std::cout);
   if (!script) return 1;
   ScriptRunner::Hooks hooks;
-  hooks.frame = [&engine] { engine.Step(kFrame); };
-  hooks.screenshot = [&engine](const std::string& shot) { return RenderToPng(engine, shot); };
-  ScriptRunner runner(engine, std::cout, std::move(hooks));
+  hooks.frame = [&engine] { engine->Step(kFrame); };
+  hooks.screenshot = [&engine](const std::string& shot) { return RenderToPng(*engine, shot); };
+  // The old game is gone before the new one starts, and the new one starts
+  // where the app starts, as when a phone relaunches it.
+  hooks.restart = [&engine, &options, &registry] {
+    engine.reset();
+    engine = StartGame(options, registry, "");
+    return engine.get();
+  };
+  ScriptRunner runner(*engine, std::cout, std::move(hooks));
   return runner.Run(*script);
 }
 
-int RunHeadless(Engine& engine, const AppOptions& options) {
-  if (options.script) return RunScriptHeadless(engine, *options.script);
+int RunHeadless(std::unique_ptr<Engine>& engine, const AppOptions& options,
+                const ComponentRegistry& registry) {
+  if (options.script) return RunScriptHeadless(engine, options, registry);
   const double seconds = options.seconds > 0 ? options.seconds : kDefaultHeadlessSeconds;
-  for (double t = 0; t < seconds && !engine.quitRequested(); t += kFrame) engine.Step(kFrame);
-  if (options.screenshot && !RenderToPng(engine, *options.screenshot)) return 1;
+  for (double t = 0; t < seconds && !engine->quitRequested(); t += kFrame) engine->Step(kFrame);
+  if (options.screenshot && !RenderToPng(*engine, *options.screenshot)) return 1;
   return 0;
 }
 
@@ -58,27 +87,16 @@ int RunGame(const AppOptions& options) {
     spdlog::error("cannot make the data folder {}: {}", options.dataDir.string(), ec.message());
     return 1;
   }
+  if (!options.headless && !DisplayAvailable()) return 2;
   ComponentRegistry registry;
   RegisterEngineComponents(registry);
   RegisterGameComponents(registry);
-  EngineConfig config;
-  config.assetsDir = options.assetsDir;
-  config.dataDir = options.dataDir;
-  config.headless = options.headless;
-  config.seed = options.seed;
-  Engine engine(config, registry);
-  engine.services().Provide(Settings(options));
-  InstallGameServices(engine);
-  if (!options.scene.empty() && !engine.SceneExists(options.scene)) {
+  std::unique_ptr<Engine> engine = StartGame(options, registry, options.scene);
+  if (!engine) {
     std::cerr << "--scene: no scene named '" << options.scene << "'\n";
     return 2;
   }
-  engine.Boot();
-  if (!options.scene.empty()) engine.LoadScene(options.scene);
-  // Scripts begin once the first scene has run a frame, with the start-up
-  // defaults already written.
-  engine.Step(kFrame);
-  return options.headless ? RunHeadless(engine, options) : RunInWindow(engine, options);
+  return options.headless ? RunHeadless(engine, options, registry) : RunInWindow(*engine, options);
 }
 
 }  // namespace zv

@@ -56,6 +56,13 @@ int RunInteractive(Window& window, Engine& engine, const AppOptions& options) {
 
 }  // namespace
 
+bool DisplayAvailable() {
+  std::string why;
+  if (Window::HasDisplay(why)) return true;
+  std::cerr << "zorvane: " << why << "\n";
+  return false;
+}
+
 int RunInWindow(Engine& engine, const AppOptions& options) {
   WindowOptions windowOptions;
   windowOptions.width = options.windowWidth;

@@ -6,6 +6,10 @@ namespace zv {
 
 class Engine;
 
+// Whether the window can open on a real display; when not, says why and how
+// to get one on stderr, before the game has started.
+bool DisplayAvailable();
+
 // Runs the booted game in a desktop window until the player closes it or the
 // game quits; with --script the script's frames are shown in the window.
 int RunInWindow(Engine& engine, const AppOptions& options);

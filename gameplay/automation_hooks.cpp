@@ -1,14 +1,24 @@
 #include "gameplay/automation_hooks.hpp"
 
+#include "ads/base_ad_manager.hpp"
+#include "economy/rate_app_controller.hpp"
+#include "economy/reward_panel.hpp"
+#include "economy/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/services.hpp"
+#include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/canvas_space.hpp"
 #include "engine/ui/event_system.hpp"
 #include "gameplay/gameplay_controller.hpp"
 #include "levels/level_walkthrough.hpp"
+#include "services/coin_shop_manager.hpp"
+#include "services/notifications_return.hpp"
 #include "shell/level_menu/select_level.hpp"
+#include "shell/save/pref_keys.hpp"
+#include "shell/save/random_level.hpp"
+#include "shell/save/save_system.hpp"
 
 namespace zv {
 namespace {
@@ -16,6 +26,21 @@ namespace {
 constexpr const char* kOpenerPath = "**/EnterCode";
 constexpr const char* kDismissName = "Dismiss";
 constexpr const char* kCloserName = "Close";
+constexpr const char* kGameplayScene = "Gameplay";
+constexpr std::size_t kLevelCount = 240;
+
+std::string OrderFault(const std::filesystem::path& dataDir) {
+  const auto order = SaveSystem::LoadOrder(dataDir);
+  if (!order) return std::string(SaveSystem::kFileName) + " is missing or unreadable";
+  if (order->size() != kLevelCount) {
+    return std::string(SaveSystem::kFileName) + " holds " + std::to_string(order->size()) +
+           " entries, not " + std::to_string(kLevelCount);
+  }
+  if (!RandomLevel::IsConsistent(*order)) {
+    return std::string(SaveSystem::kFileName) + " breaks the block rule";
+  }
+  return "";
+}
 
 GameObject* ShownPanel(const GameplayController& c) {
   const auto i = static_cast<std::size_t>(c.scenePanelNumber);
@@ -105,6 +130,35 @@ bool GameplayAutomationHooks::ReadyForNextDoor() {
     if (engine_.Find(path)) return false;
   }
   return Reachable(engine_, engine_.Find(kOpenerPath));
+}
+
+GameHooks::SavedState GameplayAutomationHooks::ReadSavedState() {
+  SavedState state;
+  state.maxLevel = engine_.services().prefs().GetInt(keys::kMaxLevel);
+  state.coins = Wallet::Coins(engine_);
+  state.orderFault = OrderFault(engine_.config().dataDir);
+  const std::string& scene = engine_.activeScene().name();
+  const GameplayController* c = GameplayController::instance.get();
+  if (c && scene.starts_with(kGameplayScene)) {
+    const int block = std::atoi(scene.c_str() + std::char_traits<char>::length(kGameplayScene));
+    state.door = block * RandomLevel::kBlock + c->scenePanelNumber + 1;
+  }
+  return state;
+}
+
+std::vector<int> GameplayAutomationHooks::CoinPayments() {
+  return {RewardPanel::kChallengeCoins / RewardPanel::kPayments,
+          RewardPanel::kChallengeCoins,
+          BaseAdManager::kRewardCoins,
+          BaseAdManager::kClaimRewardCoins,
+          BaseAdManager::kRewardedInterstitialCoins,
+          RateAppController::kRatingCoins,
+          CoinShopManager::kFollowReward,
+          kFreeCoinsGift};
+}
+
+std::vector<int> GameplayAutomationHooks::CoinCharges() {
+  return {Wallet::kHintPrice, Wallet::kAnswerPrice};
 }
 
 }  // namespace zv

@@ -20,6 +20,9 @@ class GameplayAutomationHooks : public GameHooks {
   std::vector<std::string> DismissPaths() override;
   bool DoorOpened() override;
   bool ReadyForNextDoor() override;
+  SavedState ReadSavedState() override;
+  std::vector<int> CoinPayments() override;
+  std::vector<int> CoinCharges() override;
 
  private:
   Engine& engine_;

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/automation/error_tally.hpp"
+#include "app/automation/monkey.hpp"
+#include "app/automation/monkey_watch.hpp"
 #include "engine/automation/game_hooks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -27,6 +30,8 @@ constexpr double kDoorOpenLimit = 5.0;
 constexpr double kNextDoorLimit = 60.0;
 constexpr double kDismissEvery = 0.25;
 constexpr double kKeypadOpenLimit = 2.0;
+constexpr int kShakeFrames = 8;
+constexpr float kShakeG = 2.5f;
 
 int Frames(double seconds) {
   return static_cast<int>(std::lround(seconds / kFrame));
@@ -72,7 +77,7 @@ std::string Quote(const std::string& s) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out, Hooks hooks)
-    : engine_(engine), out_(out), hooks_(std::move(hooks)) {}
+    : engine_(&engine), out_(out), hooks_(std::move(hooks)) {}
 
 int ScriptRunner::Run(const ParsedScript& script) {
   int count = 0;
@@ -83,7 +88,7 @@ int ScriptRunner::Run(const ParsedScript& script) {
       return 1;
     }
     ++count;
-    if (quit_ || engine_.quitRequested()) break;
+    if (quit_ || engine_->quitRequested()) break;
   }
   out_ << "script ok: " << count << " commands\n";
   return 0;
@@ -116,7 +121,7 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
   }
   if (cmd == "key") {
     if (n != 1 || w[1] != "back") return usage("key back");
-    engine_.services().input().BackKey();
+    engine_->services().input().BackKey();
     hooks_.frame();
     return "";
   }
@@ -124,33 +129,41 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
     if (n != 3 || !ParseNumber(w[1], x) || !ParseNumber(w[2], y) || !ParseNumber(w[3], z)) {
       return usage("accel X Y Z");
     }
-    engine_.services().input().SetAcceleration(
+    engine_->services().input().SetAcceleration(
         {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
     return "";
   }
   if (cmd == "touch") {
     int fingers = 0;
     if (n != 1 || !ParseInt(w[1], fingers) || fingers < 0) return usage("touch N");
-    engine_.services().input().SetTouchCount(fingers);
+    engine_->services().input().SetTouchCount(fingers);
     return "";
   }
   if (cmd == "background" || cmd == "foreground") {
     if (n != 0) return usage("background | foreground");
-    engine_.SetPaused(cmd == "background");
+    engine_->SetPaused(cmd == "background");
     hooks_.frame();
     return "";
   }
   if (cmd == "solve") return n == 0 ? Solve() : usage("solve");
+  if (cmd == "monkey") {
+    int events = 0, seed = 1;
+    if ((n != 1 && n != 2) || !ParseInt(w[1], events) || events < 0 ||
+        (n == 2 && (!ParseInt(w[2], seed) || seed < 0))) {
+      return usage("monkey EVENTS [SEED]");
+    }
+    return RunMonkey(events, static_cast<std::uint64_t>(seed));
+  }
   if (cmd == "set-pref")
     return n == 3 ? SetPref(w[1], w[2], w[3]) : usage("set-pref KEY TYPE VALUE");
   if (cmd == "expect-scene") {
     if (n != 1) return usage("expect-scene NAME");
-    const std::string& now = engine_.activeScene().name();
+    const std::string& now = engine_->activeScene().name();
     return now == w[1] ? "" : "the scene is " + Quote(now) + ", not " + Quote(w[1]);
   }
   if (cmd == "expect-active" || cmd == "expect-inactive") {
     if (n != 1) return usage("expect-active PATH | expect-inactive PATH");
-    const GameObject* g = Lookup(engine_, w[1]);
+    const GameObject* g = Lookup(*engine_, w[1]);
     const bool active = g && g->activeInHierarchy();
     if (cmd == "expect-active" && !active) return w[1] + (g ? " is inactive" : " does not exist");
     if (cmd == "expect-inactive" && active) return w[1] + " is active";
@@ -161,11 +174,11 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
   if (cmd == "tree") {
     if (n > 1) return usage("tree [PATH]");
     if (n == 1) {
-      const GameObject* g = Lookup(engine_, w[1]);
+      const GameObject* g = Lookup(*engine_, w[1]);
       if (!g) return "no object at " + w[1];
       Tree(*g, 0);
     } else {
-      for (const Scene* s : {&engine_.activeScene(), &engine_.persistentScene()}) {
+      for (const Scene* s : {&engine_->activeScene(), &engine_->persistentScene()}) {
         for (const auto& root : s->roots()) Tree(*root, 0);
       }
     }
@@ -183,23 +196,27 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
 }
 
 std::string ScriptRunner::Wait(double seconds) {
-  for (int i = Frames(seconds); i > 0 && !engine_.quitRequested(); --i) hooks_.frame();
+  for (int i = Frames(seconds); i > 0 && !engine_->quitRequested(); --i) hooks_.frame();
   return "";
 }
 
 std::string ScriptRunner::ControlCentre(const std::string& path, Vec2& screen) {
-  GameObject* g = Lookup(engine_, path);
+  GameObject* g = Lookup(*engine_, path);
   if (!g) return "no object at " + path;
-  if (!g->activeInHierarchy()) return path + " is inactive";
-  if (const Button* b = g->GetComponent<Button>(); b && !b->interactable) {
+  return ControlCentre(*g, path, screen);
+}
+
+std::string ScriptRunner::ControlCentre(GameObject& g, const std::string& path, Vec2& screen) {
+  if (!g.activeInHierarchy()) return path + " is inactive";
+  if (const Button* b = g.GetComponent<Button>(); b && !b->interactable) {
     return path + " is not interactable";
   }
   Vec2 min, size;
-  g->LocalRect(min, size);
-  const Vec2 centre = CanvasMatrix(*g).Apply(min + size * 0.5f);
-  const GameObject* hit = engine_.services().events().HitTest(centre);
+  g.LocalRect(min, size);
+  const Vec2 centre = CanvasMatrix(g).Apply(min + size * 0.5f);
+  const GameObject* hit = engine_->services().events().HitTest(centre);
   if (!hit) return "nothing at " + path + " takes taps";
-  if (!IsWithin(hit, g) && !IsWithin(g, hit)) return path + " is covered by " + hit->Path();
+  if (!IsWithin(hit, &g) && !IsWithin(&g, hit)) return path + " is covered by " + hit->Path();
   screen = Input::CanvasToScreen(centre);
   return "";
 }
@@ -207,7 +224,7 @@ std::string ScriptRunner::ControlCentre(const std::string& path, Vec2& screen) {
 std::string ScriptRunner::Tap(const std::string& path) {
   Vec2 screen;
   if (std::string why = ControlCentre(path, screen); !why.empty()) return why;
-  Input& input = engine_.services().input();
+  Input& input = engine_->services().input();
   input.PointerDown(screen);
   hooks_.frame();
   input.PointerUp(screen);
@@ -218,7 +235,7 @@ std::string ScriptRunner::Tap(const std::string& path) {
 std::string ScriptRunner::Drag(const std::string& path, float dx, float dy, double seconds) {
   Vec2 from;
   if (std::string why = ControlCentre(path, from); !why.empty()) return why;
-  Input& input = engine_.services().input();
+  Input& input = engine_->services().input();
   const Vec2 by{dx, dy};
   const int steps = std::max(1, Frames(seconds));
   input.PointerDown(from);
@@ -233,7 +250,7 @@ std::string ScriptRunner::Drag(const std::string& path, float dx, float dy, doub
 }
 
 std::string ScriptRunner::Press(const std::string& digits) {
-  GameHooks* game = engine_.services().gameHooks();
+  GameHooks* game = engine_->services().gameHooks();
   if (!game) return "this game has no keypad";
   if (game->KeypadKeyPath(0).empty()) {
     const std::string opener = game->KeypadOpenerPath();
@@ -253,7 +270,7 @@ std::string ScriptRunner::Press(const std::string& digits) {
 }
 
 std::string ScriptRunner::Solve() {
-  GameHooks* game = engine_.services().gameHooks();
+  GameHooks* game = engine_->services().gameHooks();
   if (!game) return "this game has no doors";
   if (depth_ > 0) return "a walkthrough cannot solve";
   // A player first puts away what stands before the door: a panel, an ad, the
@@ -277,6 +294,127 @@ std::string ScriptRunner::Solve() {
   for (int i = Frames(kDoorOpenLimit); i > 0 && !game->DoorOpened(); --i) hooks_.frame();
   if (!game->DoorOpened()) return "the door did not open to " + code;
   return ClearTheWay(*game) ? "" : "the next door did not come";
+}
+
+std::string ScriptRunner::RunMonkey(long events, std::uint64_t seed) {
+  if (depth_ > 0) return "a walkthrough cannot run the monkey";
+  GameHooks* game = engine_->services().gameHooks();
+  if (!game) return "this game has no doors";
+  const ErrorTally errors;
+  MonkeyWatch watch(engine_->buildScenes(), game->CoinPayments(), game->CoinCharges());
+  watch.Begin(game->ReadSavedState());
+  Monkey monkey(seed);
+  int restarts = 0;
+  for (long i = 0; i < events; ++i) {
+    const MonkeyEvent e = monkey.Next();
+    const auto fail = [&](const std::string& why) {
+      return "monkey " + std::to_string(seed) + ", event " + std::to_string(i) + " (" +
+             KindName(e.kind) + "): " + why;
+    };
+    try {
+      Perform(e);
+    } catch (const std::exception& ex) {
+      return fail(std::string("threw: ") + ex.what());
+    }
+    if (errors.count() > 0) return fail("logged an error: " + errors.last());
+    if (engine_->quitRequested()) {
+      if (!hooks_.restart) break;
+      engine_ = hooks_.restart();
+      game = engine_->services().gameHooks();
+      ++restarts;
+    }
+    if (std::string why = watch.Check(game->ReadSavedState(), engine_->activeScene().name());
+        !why.empty()) {
+      return fail(why);
+    }
+  }
+  out_ << "monkey " << seed << ": " << events << " events, " << restarts << " restarts, "
+       << watch.scenesReached().size() << " scenes, " << watch.doorsReached().size()
+       << " doors\n  scenes:";
+  for (const std::string& s : watch.scenesReached()) out_ << " \"" << s << "\"";
+  out_ << "\n  doors:";
+  for (int d : watch.doorsReached()) out_ << " " << d;
+  out_ << "\n";
+  return "";
+}
+
+void ScriptRunner::Perform(const MonkeyEvent& e) {
+  Input& input = engine_->services().input();
+  using Kind = MonkeyEvent::Kind;
+  switch (e.kind) {
+    case Kind::Tap:
+      TapAt(e.at);
+      break;
+    case Kind::TapControl:
+      TapSomeControl(e.pick);
+      break;
+    case Kind::Drag: {
+      const int steps = std::max(1, Frames(e.seconds));
+      input.PointerDown(e.at);
+      hooks_.frame();
+      for (int i = 1; i <= steps && !engine_->quitRequested(); ++i) {
+        input.PointerMove(e.at + e.by * (static_cast<float>(i) / static_cast<float>(steps)));
+        hooks_.frame();
+      }
+      input.PointerUp(e.at + e.by);
+      hooks_.frame();
+      break;
+    }
+    case Kind::Back:
+      input.BackKey();
+      hooks_.frame();
+      break;
+    case Kind::Digit:
+      input.DigitKey(e.digit);
+      hooks_.frame();
+      break;
+    case Kind::Tilt:
+      input.SetAcceleration(e.tilt);
+      hooks_.frame();
+      break;
+    case Kind::Shake: {
+      const Vec3 before = input.acceleration();
+      for (int i = 0; i < kShakeFrames && !engine_->quitRequested(); ++i) {
+        input.SetAcceleration({i % 2 ? kShakeG : -kShakeG, 0, -1});
+        hooks_.frame();
+      }
+      input.SetAcceleration(before);
+      break;
+    }
+    case Kind::Away:
+      engine_->SetPaused(true);
+      Wait(e.seconds);
+      engine_->SetPaused(false);
+      hooks_.frame();
+      break;
+    case Kind::Wait:
+      Wait(e.seconds);
+      break;
+  }
+}
+
+void ScriptRunner::TapAt(Vec2 screen) {
+  Input& input = engine_->services().input();
+  input.PointerDown(screen);
+  hooks_.frame();
+  input.PointerUp(screen);
+  hooks_.frame();
+}
+
+// A tap on one of the controls a finger could reach now, chosen by `pick`.
+void ScriptRunner::TapSomeControl(double pick) {
+  std::vector<Button*> buttons;
+  engine_->FindObjectsOfType(buttons);
+  std::vector<Vec2> reachable;
+  for (const Button* b : buttons) {
+    Vec2 screen;
+    if (b->isActiveAndEnabled() && ControlCentre(b->gameObject(), "", screen).empty())
+      reachable.push_back(screen);
+  }
+  if (reachable.empty()) return hooks_.frame();
+  const auto i = std::min(reachable.size() - 1,
+                          static_cast<std::size_t>(pick * static_cast<double>(reachable.size())));
+  TapAt(reachable[i]);
 }
 
 bool ScriptRunner::ClearTheWay(GameHooks& game) {
@@ -303,7 +441,7 @@ void ScriptRunner::TapFirstReachable(GameHooks& game) {
 
 std::string ScriptRunner::SetPref(const std::string& key, const std::string& type,
                                   const std::string& value) {
-  PrefsStore& prefs = engine_.services().prefs();
+  PrefsStore& prefs = engine_->services().prefs();
   double number = 0;
   int whole = 0;
   if (type == "int") {
@@ -321,7 +459,7 @@ std::string ScriptRunner::SetPref(const std::string& key, const std::string& typ
 }
 
 std::string ScriptRunner::ExpectPref(const std::string& key, const std::string& value) {
-  const auto stored = engine_.services().prefs().Get(key);
+  const auto stored = engine_->services().prefs().Get(key);
   if (value == "absent") return stored ? Quote(key) + " is present" : "";
   if (!stored) return Quote(key) + " is absent, not " + value;
   std::ostringstream shown;
@@ -339,7 +477,7 @@ std::string ScriptRunner::ExpectPref(const std::string& key, const std::string& 
 }
 
 std::string ScriptRunner::ExpectText(const std::string& path, const std::string& text) {
-  const GameObject* g = Lookup(engine_, path);
+  const GameObject* g = Lookup(*engine_, path);
   if (!g) return "no object at " + path;
   const Text* label = LabelOf(*g);
   if (!label) return path + " has no label";

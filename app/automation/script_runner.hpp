@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -20,6 +21,9 @@ class ScriptRunner {
   struct Hooks {
     std::function<void()> frame;                              // step and show one frame
     std::function<bool(const std::string& file)> screenshot;  // write the current frame
+    // Starts the game again on the same data folder once it has ended (the quit
+    // dialog), and gives the new engine; unset where the game cannot be restarted.
+    std::function<Engine*()> restart;
   };
   ScriptRunner(Engine& engine, std::ostream& out, Hooks hooks);
 
@@ -35,6 +39,10 @@ class ScriptRunner {
   std::string Press(const std::string& digits);
   std::string Drag(const std::string& path, float dx, float dy, double seconds);
   std::string Solve();
+  std::string RunMonkey(long events, std::uint64_t seed);
+  void Perform(const struct MonkeyEvent& e);
+  void TapAt(Vec2 screen);
+  void TapSomeControl(double pick);
   // Dismisses panels and closes the keypad until a door waits for the player.
   bool ClearTheWay(GameHooks& game);
   void TapFirstReachable(GameHooks& game);
@@ -43,8 +51,9 @@ class ScriptRunner {
   std::string ExpectText(const std::string& path, const std::string& text);
   void Tree(const GameObject& obj, int depth);
   std::string ControlCentre(const std::string& path, Vec2& screen);
+  std::string ControlCentre(GameObject& g, const std::string& path, Vec2& screen);
 
-  Engine& engine_;
+  Engine* engine_;
   std::ostream& out_;
   Hooks hooks_;
   bool quit_ = false;

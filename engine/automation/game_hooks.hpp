@@ -29,6 +29,19 @@ class GameHooks {
   // True once the next door is on screen and waiting for the player (or the
   // game has left the level screens).
   virtual bool ReadyForNextDoor() = 0;
+
+  // What the game keeps that must never go wrong, read afresh from where it is
+  // kept, so that a random walk through the game can check it after every step.
+  struct SavedState {
+    int maxLevel = 0;
+    int coins = 0;
+    std::string orderFault;  // why the stored level order is unsound; empty when it is sound
+    int door = 0;            // the door on screen, counted from 1; 0 when none is
+  };
+  virtual SavedState ReadSavedState() = 0;
+  // Every amount the game pays out, and every price it charges, in coins.
+  virtual std::vector<int> CoinPayments() = 0;
+  virtual std::vector<int> CoinCharges() = 0;
 };
 
 }  // namespace zv

@@ -18,7 +18,27 @@ namespace {
 // texture until it has held this many frames (see SizeSettler).
 constexpr int kSettleFrames = 3;
 
+bool DrawsNowhere(std::string_view driver) {
+  return driver == "dummy" || driver == "offscreen" || driver == "evdev";
+}
+
 }  // namespace
+
+bool Window::HasDisplay(std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why = SDL_GetError();
+  } else {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool real = driver && !DrawsNowhere(driver);
+    if (!real) why = std::string("only the display-less '") + (driver ? driver : "?") + "' driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (real) return true;
+  }
+  why = "no display (" + why +
+        "): set DISPLAY or WAYLAND_DISPLAY to a running display (or start the game under "
+        "xvfb-run), or run it with --headless";
+  return false;
+}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options,
                                      const std::filesystem::path& assetsDir) {

@@ -31,6 +31,10 @@ class Window {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
+  // Whether a real display is there to open a window on. SDL falls back to
+  // drivers that draw nowhere (and one of them leaks memory every frame), so
+  // those count as none; `why` says how to get one.
+  static bool HasDisplay(std::string& why);
   // Null (logged) when there is no display to open a window on.
   static std::unique_ptr<Window> Open(const WindowOptions& options,
                                       const std::filesystem::path& assetsDir);

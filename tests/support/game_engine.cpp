@@ -47,7 +47,7 @@ std::unique_ptr<Engine> StartAtDoor(const ComponentRegistry& registry,
 }
 
 int RunScript(Engine& engine, const std::string& lines, std::ostream& out) {
-  ScriptRunner runner(engine, out, {[&engine] { engine.Step(1.0 / 60); }, nullptr});
+  ScriptRunner runner(engine, out, {[&engine] { engine.Step(1.0 / 60); }, nullptr, nullptr});
   return runner.Run(ParseScript(lines));
 }
 
