@@ -36,7 +36,7 @@ std::string OrderFault(const std::filesystem::path& dataDir) {
     return std::string(SaveSystem::kFileName) + " holds " + std::to_string(order->size()) +
            " entries, not " + std::to_string(kLevelCount);
   }
-  if (!RandomLevel::IsConsistent(*order)) {
+  if (RandomLevel::ConsistentEntries(*order).size() != order->size()) {
     return std::string(SaveSystem::kFileName) + " breaks the block rule";
   }
   return "";
