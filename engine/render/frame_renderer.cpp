@@ -173,7 +173,8 @@ void FrameRenderer::DrawLabel(const DrawItem& item, const Text& label) {
   if (label.text.empty()) return;
   const Vec2 px = AxisScale(item.matrix) * OutputScale();
   const int boxH = PixelSpan(item.rectSize.y, px.y);
-  int boxW = PixelSpan(item.rectSize.x, px.x);
+  const int fitW = PixelSpan(item.rectSize.x, px.x);
+  int boxW = fitW;
   const TextStyle style = LabelStyle(label, px.y);
   ImageQuad quad{item.rectMin, item.rectSize};
   if (!label.wrap) {
@@ -187,12 +188,22 @@ void FrameRenderer::DrawLabel(const DrawItem& item, const Text& label) {
     quad.size.x += extra;
     boxW = wide;
   }
-  const std::string key = LabelKey(label.text, style, boxW, boxH);
+  // An unwrapped label's drawing box follows from its own, which is what it fits.
+  const std::string key = LabelKey(label.text, style, fitW, boxH);
   // Scaled, a label keeps its layout: the stand-in of the same text fits its box.
   const std::string identity =
       fmt::format("{}:{}:{}", label.wrap ? 'w' : 'n', style.bold ? 'b' : 'r', label.text);
   SDL_Texture* texture = Settled(*textTextures_, identity, key, [&]() -> SDL_Texture* {
-    const auto drawn = text_->Render(label.text, style, boxW, boxH);
+    TextStyle drawing = style;
+    if (drawing.best_fit && !label.wrap) {
+      // The size fits the label's own box; the wider one only lets a line that is
+      // too long even at the smallest size run over its edges rather than be cut.
+      const auto fit = text_->Measure(label.text, style, fitW, boxH);
+      if (!fit) return nullptr;
+      drawing.best_fit = false;
+      drawing.size = fit->font_size;
+    }
+    const auto drawn = text_->Render(label.text, drawing, boxW, boxH);
     return drawn ? textTextures_->Insert(key, drawn->pixels) : nullptr;
   });
   if (texture == nullptr) return;

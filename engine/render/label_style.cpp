@@ -33,6 +33,7 @@ TextStyle LabelStyle(const Text& label, float pixelsPerUnit) {
   style.bold = label.bold;
   ParseAlignment(label.alignment, style.align, style.valign);
   style.line_spacing = label.lineSpacing;
+  style.wrap = label.wrap;
   style.best_fit = label.bestFit;
   style.min_size = px(label.minSize);
   style.max_size = px(label.maxSize);
@@ -43,10 +44,10 @@ std::string LabelKey(std::string_view text, const TextStyle& style, int width, i
   // Sizes that best fit does not use still count when it is off, and the other way round.
   const int size = style.best_fit ? 0 : style.size;
   const int lo = style.best_fit ? style.min_size : 0, hi = style.best_fit ? style.max_size : 0;
-  return fmt::format("text:{}x{}:{}:{}:{}{}:{}:{}-{}:{}\n{}", width, height, size,
+  return fmt::format("text:{}x{}:{}:{}:{}{}:{}:{}-{}:{}{}\n{}", width, height, size,
                      style.bold ? 'b' : 'r', static_cast<int>(style.align),
                      static_cast<int>(style.valign), style.line_spacing, lo, hi,
-                     style.best_fit ? 'f' : 'n', text);
+                     style.best_fit ? 'f' : 'n', style.wrap ? 'w' : 'l', text);
 }
 
 }  // namespace zv

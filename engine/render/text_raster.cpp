@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <list>
 #include <map>
 #include <set>
@@ -48,10 +49,12 @@ int TextWidth(TTF_Font* font, std::string_view text) {
   return w;
 }
 
-Layout LayOut(TTF_Font* font, std::string_view text, float line_spacing, int box_w, int box_h) {
+Layout LayOut(TTF_Font* font, std::string_view text, const TextStyle& style, int box_w, int box_h) {
   Layout out;
-  out.lines = WrapText(text, box_w, [font](std::string_view s) { return TextWidth(font, s); });
-  out.line_skip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * line_spacing)));
+  const int wrap_width = style.wrap ? box_w : std::numeric_limits<int>::max();
+  out.lines = WrapText(text, wrap_width, [font](std::string_view s) { return TextWidth(font, s); });
+  out.line_skip =
+      std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.line_spacing)));
   const int n = static_cast<int>(out.lines.size());
   out.height = n == 0 ? 0 : TTF_FontHeight(font) + (n - 1) * out.line_skip;
   out.fits = out.height <= box_h;
@@ -155,7 +158,7 @@ struct TextRaster::Impl {
     return fonts.emplace(key, std::move(font)).first->second.get();
   }
 
-  // Binary search is sound because wrapped text only grows with the size.
+  // Binary search is sound because laid-out text only grows with the size.
   std::optional<int> BestFitSize(std::string_view text, const TextStyle& style, int box_w,
                                  int box_h) {
     int lo = std::clamp(std::min(style.min_size, style.max_size), 1, kMaxFontSize);
@@ -165,7 +168,7 @@ struct TextRaster::Impl {
       const int mid = lo + (hi - lo) / 2;
       TTF_Font* font = Font(style.bold, mid);
       if (font == nullptr) return std::nullopt;
-      if (LayOut(font, text, style.line_spacing, box_w, box_h).fits) {
+      if (LayOut(font, text, style, box_w, box_h).fits) {
         best = mid;
         lo = mid + 1;
       } else {
@@ -173,6 +176,11 @@ struct TextRaster::Impl {
       }
     }
     return best;
+  }
+
+  std::optional<int> SizeFor(std::string_view text, const TextStyle& style, int box_w, int box_h) {
+    if (style.best_fit) return BestFitSize(text, style, box_w, box_h);
+    return std::clamp(style.size, 1, kMaxFontSize);
   }
 };
 
@@ -188,6 +196,16 @@ TextRaster::~TextRaster() {
   if (impl_->ttf_ready) TTF_Quit();
 }
 
+std::optional<TextFit> TextRaster::Measure(std::string_view utf8, const TextStyle& style,
+                                           int box_width, int box_height) {
+  if (!impl_->ttf_ready) return std::nullopt;
+  const std::optional<int> size = impl_->SizeFor(utf8, style, box_width, box_height);
+  TTF_Font* font = size ? impl_->Font(style.bold, *size) : nullptr;
+  if (font == nullptr) return std::nullopt;
+  const Layout layout = LayOut(font, utf8, style, box_width, box_height);
+  return TextFit{*size, static_cast<int>(layout.lines.size()), layout.fits};
+}
+
 std::optional<TextImage> TextRaster::Render(std::string_view utf8, const TextStyle& style,
                                             int box_width, int box_height) {
   if (!impl_->ttf_ready) return std::nullopt;
@@ -195,13 +213,11 @@ std::optional<TextImage> TextRaster::Render(std::string_view utf8, const TextSty
     spdlog::warn("text: refusing a {}x{} box", box_width, box_height);
     return std::nullopt;
   }
-  std::optional<int> size = std::clamp(style.size, 1, kMaxFontSize);
-  if (style.best_fit) size = impl_->BestFitSize(utf8, style, box_width, box_height);
-  if (!size) return std::nullopt;
-  TTF_Font* font = impl_->Font(style.bold, *size);
+  const std::optional<int> size = impl_->SizeFor(utf8, style, box_width, box_height);
+  TTF_Font* font = size ? impl_->Font(style.bold, *size) : nullptr;
   if (font == nullptr) return std::nullopt;
 
-  const Layout layout = LayOut(font, utf8, style.line_spacing, box_width, box_height);
+  const Layout layout = LayOut(font, utf8, style, box_width, box_height);
   TextImage out;
   out.font_size = *size;
   out.line_count = static_cast<int>(layout.lines.size());

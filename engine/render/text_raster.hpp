@@ -22,11 +22,21 @@ struct TextStyle {
   HAlign align = HAlign::kLeft;
   VAlign valign = VAlign::kTop;
   float line_spacing = 1.0f;  // a multiple of the font's own line distance
+  // Off: lines break only at "\n", so best fit shrinks a line until it is as
+  // narrow as the box instead of letting it wrap.
+  bool wrap = true;
   // Best fit picks the largest size in [min_size, max_size] whose wrapped text fits
   // the box; when even min_size does not fit, min_size is used and the text clipped.
   bool best_fit = false;
   int min_size = 10;
   int max_size = 52;
+};
+
+// How text lays out in a box, without drawing it.
+struct TextFit {
+  int font_size = 0;  // the size used, which best fit may have lowered
+  int line_count = 0;
+  bool fits = false;  // every line within the box's width and the block within its height
 };
 
 struct TextImage {
@@ -36,7 +46,7 @@ struct TextImage {
 };
 
 // Lays out and draws UTF-8 text inside a box with SDL_ttf: wraps at word
-// boundaries (and inside a word too long for a line), honours "\n", aligns
+// boundaries (and inside a word too long for a line) unless told not to, honours "\n", aligns
 // each line, and clips whatever falls outside the box. Fonts (DejaVu Sans and
 // DejaVu Sans Bold) are opened from `font_dir` on first use and kept.
 class TextRaster {
@@ -50,6 +60,9 @@ class TextRaster {
   // or absurdly large.
   std::optional<TextImage> Render(std::string_view utf8, const TextStyle& style, int box_width,
                                   int box_height);
+  // Nullopt when the font cannot be opened.
+  std::optional<TextFit> Measure(std::string_view utf8, const TextStyle& style, int box_width,
+                                 int box_height);
 
  private:
   struct Impl;

@@ -175,6 +175,33 @@ TEST_F(FrameRendererTest, LabelInksInsideItsBoxOnly) {
   EXPECT_EQ(inkRight, 0);
 }
 
+// Unwrapped best fit shrinks the one line to the label's own width, not to the
+// wider box that lets too long a line run over.
+TEST_F(FrameRendererTest, UnwrappedBestFitKeepsOneLineInsideTheBox) {
+  Text& label = *engine->Find("Canvas/Label")->GetComponent<Text>();
+  label.text = "Inserisci il codice, poi apri la porta";
+  label.alignment = "MiddleCenter";
+  label.wrap = false;
+  label.bestFit = true;
+  label.minSize = 20;
+  label.maxSize = 120;
+  Render();
+  float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
+  for (int y = -800; y <= -500; y += 2) {
+    for (int x = -530; x <= 530; x += 2) {
+      if (At({static_cast<float>(x), static_cast<float>(y)}).r >= 64) continue;
+      left = std::min(left, static_cast<float>(x));
+      right = std::max(right, static_cast<float>(x));
+      top = std::max(top, static_cast<float>(y));
+      bottom = std::min(bottom, static_cast<float>(y));
+    }
+  }
+  EXPECT_GT(left, -400);
+  EXPECT_LT(right, 400);
+  EXPECT_GT(right - left, 600) << "shrunk further than the width asks";
+  EXPECT_LT(top - bottom, 80) << "more than one line";
+}
+
 TEST_F(FrameRendererTest, RepeatedFramesAreIdenticalAndUploadNothingNew) {
   Render();
   const Pixels first = frame;

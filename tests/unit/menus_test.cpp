@@ -144,6 +144,42 @@ TEST_F(Menus, TheMenuScrollsToTheCellAfterTheLastPlayedLevel) {
   EXPECT_EQ(engine_->Find("Canvas/Scroll/Content")->anchoredPosition().y, 0.0f);
 }
 
+// The banner, once a door has shown it, stays at the bottom of every screen; the
+// last row must still scroll clear of it.
+TEST_F(Menus, TheLastRowScrollsClearOfTheBanner) {
+  test::RegisterAllComponents(registry_);
+  engine_ = test::MakeGameEngine(registry_, dir_.path());
+  engine_->Boot();
+  Wait(1.7);
+  ASSERT_EQ(Scene(), "Gameplay0");
+  prefs().SetInt(keys::kMaxLevel, 240);
+  prefs().SetInt(keys::kLastPlayedLevel, 239);
+  engine_->LoadScene("Level Menu");
+  Wait(0.2);
+  // Drag the content up as far as it goes: the bottom of the grid comes into view.
+  Run("drag Canvas/Scroll 0 4000 0.5");
+
+  const GameObject* banner = engine_->Find("TestBanner/Banner");
+  ASSERT_NE(banner, nullptr) << "the banner is not on screen";
+  const auto edges = [](const GameObject& obj) {
+    Vec2 min, size;
+    obj.LocalRect(min, size);
+    const Affine m = CanvasMatrix(obj);
+    return std::pair{m.Apply(min).y, m.Apply(min + size).y};
+  };
+  const float bannerTop = edges(*banner).second;
+  EXPECT_NEAR(bannerTop, -960 + 1080.0f / 9, 0.5f);
+  const float viewTop = edges(*engine_->Find("Canvas/Scroll")).second;
+  GameObject& lit = Cell(241);
+  ASSERT_EQ(lit.GetComponent<Image>()->color, SelectLevel::kHighlight);
+  for (int number : {241, 244}) {
+    SCOPED_TRACE(number);
+    const auto [bottom, top] = edges(Cell(number));
+    EXPECT_GE(bottom, bannerTop);
+    EXPECT_LE(top, viewTop);
+  }
+}
+
 TEST_F(Menus, TheBackKeyLeavesTheLevelMenuForTheMainMenu) {
   Open("Level Menu", {{keys::kMaxLevel, 5}});
   Run("key back\nwait 0.2\nexpect-scene \"Main Menu\"");

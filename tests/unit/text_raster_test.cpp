@@ -109,6 +109,30 @@ TEST_F(TextRasterTest, BestFitFallsBackToTheMinimum) {
   EXPECT_EQ(Draw("far too much text for a tiny box", style, 60, 20).font_size, 20);
 }
 
+TEST_F(TextRasterTest, UnwrappedBestFitShrinksOneLineToTheBoxWidth) {
+  const char* text = "Inserisci il codice";
+  TextStyle style{.best_fit = true, .min_size = 20, .max_size = 60};
+  const TextImage wrapped = Draw(text, style, 400, 140);
+  EXPECT_EQ(wrapped.line_count, 2);
+  style.wrap = false;
+  const TextImage one = Draw(text, style, 400, 140);
+  EXPECT_EQ(one.line_count, 1);
+  EXPECT_LT(one.font_size, wrapped.font_size);
+  EXPECT_LT(FindInk(one.pixels).right, 399);
+  // What a label's layout is judged by matches what is drawn.
+  const auto fit = raster_.Measure(text, style, 400, 140);
+  ASSERT_TRUE(fit.has_value());
+  EXPECT_EQ(fit->font_size, one.font_size);
+  EXPECT_EQ(fit->line_count, 1);
+  EXPECT_TRUE(fit->fits);
+  // Too long even at the smallest size: still one line, and reported as not fitting.
+  const auto over = raster_.Measure(text, style, 100, 140);
+  ASSERT_TRUE(over.has_value());
+  EXPECT_EQ(over->font_size, 20);
+  EXPECT_EQ(over->line_count, 1);
+  EXPECT_FALSE(over->fits);
+}
+
 // An accent must draw as a mark beside its letter (above, or below for the
 // cedilla), not as a missing-glyph box of some other shape.
 TEST_F(TextRasterTest, AccentsOfEveryShippedLanguageRender) {
