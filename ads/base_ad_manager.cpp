@@ -169,7 +169,15 @@ void BaseAdManager::RequestRewarded() {
 
 void BaseAdManager::OnRewardedLoaded() {
   rewardedAdLoaded = true;
-  if (!rewardedRequested) return;
+  // An ad that loads while the app is away (in the background, or under another
+  // ad) waits for the player to come back: nobody would see it, and its reward
+  // would be paid for an ad never watched.
+  if (engine().paused()) return;
+  ShowRequestedRewarded();
+}
+
+void BaseAdManager::ShowRequestedRewarded() {
+  if (!rewardedRequested || !isRewardedAvailable()) return;
   rewardedRequested = false;
   ShowRewardedAd(false);
 }
@@ -206,10 +214,13 @@ void BaseAdManager::OnRewardedClosed() {
 }
 
 void BaseAdManager::OnApplicationPause(bool paused) {
-  if (paused || !EligibleReward) return;
-  // Cleared before the wait, so that two quick returns pay once.
-  EligibleReward = false;
-  StartCoroutine(PayReward());
+  if (paused) return;
+  if (EligibleReward) {
+    // Cleared before the wait, so that two quick returns pay once.
+    EligibleReward = false;
+    StartCoroutine(PayReward());
+  }
+  ShowRequestedRewarded();
 }
 
 Routine BaseAdManager::PayReward() {

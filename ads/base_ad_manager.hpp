@@ -95,6 +95,8 @@ class BaseAdManager : public Component {
   void SetUpBanner();
   void OnInterstitialClosed();
   void OnRewardedLoaded();
+  // Shows the rewarded ad the player asked for before one had loaded, once one has.
+  void ShowRequestedRewarded();
   void ShowRewardedAd(bool claim);
   void OnRewardedClosed();
   Routine PayReward();

@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.hpp"
 #include "economy/scene_panels.hpp"
+#include "economy/wallet.hpp"
 #include "engine/core/singleton.hpp"
 #include "services/analytics_controller.hpp"
 #include "shell/save/profile_manager.hpp"
@@ -34,7 +35,23 @@ void RewardController::CheckForRewards(int level) {
 }
 
 void RewardController::ShowChallengeRewardPanel() {
-  PlaceOnSceneCanvas(engine(), challengeRewardPanel, {0, 780, 0});
+  challengeRewardPanel_ = PlaceOnSceneCanvas(engine(), challengeRewardPanel, {0, 780, 0});
+  StartCoroutine(PayInParts(kChallengeCoins));
+}
+
+bool RewardController::ChallengeRewardPanelUp() const {
+  const GameObject* panel = challengeRewardPanel_.get();
+  return panel && panel->activeInHierarchy();
+}
+
+// Real-time waits: the coins land even while the game's time is stopped.
+Routine RewardController::PayInParts(int coins) {
+  float paidAt = 0;
+  for (const float at : kPaymentTimes) {
+    co_await WaitForSecondsRealtime{at - paidAt};
+    paidAt = at;
+    Wallet::Add(engine(), coins / kPayments);
+  }
 }
 
 GameObject* RewardController::InstantiatePrefabs(const TemplateRef& prefab) {

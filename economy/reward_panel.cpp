@@ -2,7 +2,6 @@
 
 #include "economy/reward_controller.hpp"
 #include "economy/scene_panels.hpp"
-#include "economy/wallet.hpp"
 #include "gameplay/gameplay_controller.hpp"
 #include "shell/sound/music_controller.hpp"
 
@@ -10,12 +9,9 @@ namespace zv {
 
 namespace {
 
-// Real-time waits: the coins land even while the game's time is stopped.
+// Real-time waits: the coins fly even while the game's time is stopped.
 constexpr float kFirstCoin = 0.3f;
 constexpr float kCoinGap = 0.1f;
-constexpr float kLanding = 0.5f;
-// The waits after each payment but the last.
-constexpr float kPaymentGaps[RewardPanel::kPayments - 1] = {0.2f, 0.1f, 0.1f, 0.1f};
 constexpr int kFlyingCoins = 4;
 
 }  // namespace
@@ -27,24 +23,26 @@ void RewardPanel::Describe(FieldSet& f) {
 }
 
 void RewardPanel::Start() {
-  StartCoroutine(CoinSequence(kChallengeCoins));
+  StartCoroutine(CoinSequence());
   BringCoinBarToFront();
 }
 
-Routine RewardPanel::CoinSequence(int coins) {
+Routine RewardPanel::CoinSequence() {
   if (nextButton) nextButton->interactable = false;
-  co_await WaitForSecondsRealtime{kFirstCoin};
+  float at = kFirstCoin;
+  co_await WaitForSecondsRealtime{at};
   for (int i = 0; i < kFlyingCoins; ++i) {
     FlyCoin();
     if (i == 0) {
       if (MusicController* m = MusicController::instance.get()) m->PlaySoundCoin();
     }
-    co_await WaitForSecondsRealtime{i + 1 < kFlyingCoins ? kCoinGap : kLanding};
+    if (i + 1 < kFlyingCoins) {
+      co_await WaitForSecondsRealtime{kCoinGap};
+      at += kCoinGap;
+    }
   }
-  for (int i = 0; i < kPayments; ++i) {
-    Wallet::Add(engine(), coins / kPayments);
-    if (i + 1 < kPayments) co_await WaitForSecondsRealtime{kPaymentGaps[i]};
-  }
+  constexpr float lastPayment = RewardController::kPaymentTimes[RewardController::kPayments - 1];
+  co_await WaitForSecondsRealtime{lastPayment - at};
   if (nextButton) nextButton->interactable = true;
 }
 

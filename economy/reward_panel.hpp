@@ -7,14 +7,11 @@
 
 namespace zv {
 
-// The challenge reward panel: coins fly up to the coin bar and the reward is
-// paid in five parts while they land. Its next button waits for the last part,
-// so that leaving early never loses coins.
+// The challenge reward panel: coins fly up to the coin bar while the reward
+// controller pays the reward in parts. Its next button waits for the last part,
+// so that the player sees the whole reward arrive before going on.
 class RewardPanel : public Component {
  public:
-  static constexpr int kChallengeCoins = 100;
-  static constexpr int kPayments = 5;
-
   TemplateRef coinPrefab;
   Ref<Button> nextButton;
 
@@ -24,7 +21,7 @@ class RewardPanel : public Component {
   void NextLevel();
 
  private:
-  Routine CoinSequence(int coins);
+  Routine CoinSequence();
   void FlyCoin();
 };
 

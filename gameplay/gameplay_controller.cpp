@@ -301,6 +301,12 @@ Routine GameplayController::NextLevel() {
   const bool shownAndSolved = !codeIncorrect && entry != RandomLevel::randomLevelOrder.end() &&
                               entry->second == selectedLevel;
   if (shownAndSolved) co_return;
+  // A panel between doors stays over the next door of this scene until the
+  // player leaves it, but a scene change would take it away unread (and end
+  // what it shows); the panel opens the next level itself when dismissed.
+  const bool leavesScene = entry == RandomLevel::randomLevelOrder.end() ||
+                           entry->second / kPanelsPerScene != currentSceneIndex;
+  if (leavesScene && PanelAwaitsPlayer()) co_return;
   ShowPanel(scenePanelNumber, false);
   AnalyticsController* analytics = AnalyticsController::instance.get();
   if (analytics && entry != RandomLevel::randomLevelOrder.end()) {
@@ -314,6 +320,13 @@ Routine GameplayController::NextLevel() {
   if (analytics && where != Where::kLevelMenu) {
     analytics->AnalyticsLevelStarted(SelectLevel::selectedLevel + 1);
   }
+}
+
+bool GameplayController::PanelAwaitsPlayer() const {
+  const GameObject* challenge = challengePanelInstantiated.get();
+  if (challenge && challenge->activeInHierarchy()) return true;
+  const RewardController* rewards = RewardController::instance.get();
+  return rewards && rewards->ChallengeRewardPanelUp();
 }
 
 void GameplayController::InstantiateChallengePanel() {

@@ -85,6 +85,8 @@ class GameplayController : public Component {
   Routine CorrectAnsOpenLevels();
   Routine ShowInterstitialCheck(int solvedLevel);
   Routine NextLevel();
+  // The challenge announcement or its reward is on screen for the player to leave.
+  bool PanelAwaitsPlayer() const;
   void PlayKeypad(const char* state);
   void PlayControllerSound(const SoundRef& clip);
   void ShowPanel(int panel, bool active);

@@ -316,16 +316,29 @@ int Engine::AddPhaseHook(Phase phase, std::function<void()> fn) {
 }
 
 void Engine::SetPaused(bool paused) {
-  if (paused_ == paused) return;
-  paused_ = paused;
+  const bool was = this->paused();
+  inBackground_ = paused;
+  RaisePauseChange(was);
+}
+
+void Engine::SetCovered(bool covered) {
+  const bool was = paused();
+  covered_ = covered;
+  RaisePauseChange(was);
+}
+
+void Engine::RaisePauseChange(bool was) {
+  const bool paused = this->paused();
+  if (paused == was) return;
   std::vector<Component*> snapshot(live_.begin(), live_.end());
   for (Component* c : snapshot)
     if (c && !c->destroyed_) Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void Engine::Step(double seconds) {
-  if (paused_) {
-    // A phone does not run the game while it is in the background; only the wall moves.
+  if (paused()) {
+    // A phone does not run the game while it is in the background or under another
+    // app's screen; only the wall moves.
     clock_.AdvanceWall(seconds);
     RunHooks(Phase::WhilePaused);
     return;

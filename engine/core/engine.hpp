@@ -85,7 +85,14 @@ class Engine {
   // routines, tweens, animation, late updates, end of frame and destruction.
   void Step(double seconds);
   void SetPaused(bool paused);  // the app goes to the background or comes back
-  bool paused() const { return paused_; }
+  // A full-screen screen of another app (an ad's) takes over the front of the
+  // app, or hands it back. The app is paused while either holds; it resumes,
+  // with one OnApplicationPause(false), only once both have let go, so that
+  // coming back to an ad still on screen does not wake the game under it.
+  void SetCovered(bool covered);
+  bool paused() const { return inBackground_ || covered_; }
+  bool inBackground() const { return inBackground_; }
+  bool covered() const { return covered_; }
   // The game asks for the app to end; whatever drives the frames stops after
   // the current one.
   void Quit() { quitRequested_ = true; }
@@ -110,6 +117,8 @@ class Engine {
   void DestroyNow(GameObject* obj);
   void DestroyComponentNow(Component* c);
   void RunHooks(Phase phase);
+  // Tells every live component when the app's pause, given as it `was`, changed.
+  void RaisePauseChange(bool was);
   void Compact();
 
   EngineConfig config_;
@@ -130,7 +139,8 @@ class Engine {
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
-  bool paused_ = false;
+  bool inBackground_ = false;
+  bool covered_ = false;
   bool quitRequested_ = false;
   int iterating_ = 0;
 };

@@ -39,7 +39,9 @@ void FullScreenAd::Show() {
                                  auto ad = self.lock();
                                  if (ad && ad->OnAdClosed) ad->OnAdClosed();
                                }};
-  if (!network_.overlay().Present(std::move(show))) return fail("Another ad is showing.");
+  FullScreenOverlay& overlay = network_.overlay();
+  if (overlay.showing()) return fail("Another ad is showing.");
+  if (!overlay.Present(std::move(show))) return fail("The app is not in the foreground.");
   state_ = State::kShown;
   if (OnAdOpening) OnAdOpening();
 }

@@ -30,7 +30,7 @@ T* Part(GameObject& screen, const char* name) {
 FullScreenOverlay::FullScreenOverlay(Engine& engine) : engine_(engine) {}
 
 bool FullScreenOverlay::Present(Show show) {
-  if (showing()) return false;
+  if (showing() || engine_.inBackground()) return false;
   GameObject* screen = engine_.Instantiate(engine_.templates().Get(kTemplate));
   engine_.DontDestroyOnLoad(screen);
   screen_ = screen;
@@ -46,7 +46,7 @@ bool FullScreenOverlay::Present(Show show) {
   }
   Refresh(show_.seconds);
   spdlog::info("test ads: showing {} ({} s)", show_.format, show_.seconds);
-  engine_.SetPaused(true);
+  engine_.SetCovered(true);
   return true;
 }
 
@@ -86,7 +86,7 @@ void FullScreenOverlay::Close() {
   Show closed = std::move(show_);
   show_ = {};
   spdlog::info("test ads: {} closed", closed.format);
-  engine_.SetPaused(false);
+  engine_.SetCovered(false);
   if (closed.onClosed) closed.onClosed();
 }
 

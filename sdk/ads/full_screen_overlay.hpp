@@ -14,10 +14,12 @@ namespace zv::ads {
 
 // What a full-screen test ad puts on the phone: a screen over everything, with
 // its creative, a countdown and a close button ("Dismiss") that takes taps only
-// once the countdown has ended. Showing it sends the app to the background, as a
-// phone does when an ad's own screen takes over, and closing it brings the app
-// back. While the app is in the background the overlay still counts down and
-// takes the finger, since it is not part of the paused game.
+// once the countdown has ended. Showing it pauses the app, as a phone does when
+// an ad's own screen takes over, and closing it brings the app back; the app
+// going to the background and returning meanwhile leaves the ad in front. While
+// the app is paused the overlay still counts down and takes the finger, since it
+// is not part of the paused game. An app in the background cannot put an ad on
+// the screen.
 class FullScreenOverlay {
  public:
   static constexpr const char* kTemplate = "ads/full_screen_ad";
@@ -34,7 +36,8 @@ class FullScreenOverlay {
   explicit FullScreenOverlay(Engine& engine);
 
   bool showing() const { return static_cast<bool>(screen_); }
-  // False, and nothing shown, while another full-screen ad is up.
+  // False, and nothing shown, while another full-screen ad is up or the app is
+  // in the background.
   bool Present(Show show);
   // Counts down and, while the app is in the background, feeds it the finger.
   void Tick();

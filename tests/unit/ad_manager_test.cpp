@@ -15,6 +15,7 @@
 #include "engine/prefs/prefs_store.hpp"
 #include "engine/ui/button.hpp"
 #include "gameplay/gameplay_controller.hpp"
+#include "sdk/ads/full_screen_ad.hpp"
 #include "sdk/ads/test_ad_network.hpp"
 #include "sdk/analytics/analytics_sdk.hpp"
 #include "shell/save/pref_keys.hpp"
@@ -133,14 +134,50 @@ TEST_F(Ads, TwoQuickReturnsPayOnce) {
   EXPECT_EQ(prefs().GetInt(keys::kRewardedWatched, 0), 1);
 }
 
+// A network may report the reward of an ad late, once the app is back in front.
 TEST_F(Ads, ARewardEarnedWithTheAppInFrontIsPaidAtTheNextReturn) {
   Start();
   const int before = Coins();
-  facade().ShowRewarded();
-  Run("foreground\nwait 10.1\ntap **/Dismiss\nwait 0.5");
+  manager().rewardBasedVideo->OnUserEarnedReward(ads::Reward{});
+  Run("wait 0.5");
   EXPECT_EQ(Coins(), before);
   Run("background\nforeground\nwait 0.2");
   EXPECT_EQ(Coins(), before + 150);
+}
+
+// The app going to the background and coming back while a full-screen ad is up
+// returns to the ad, not to the game under it; closing the ad is the return
+// that pays, whenever the player left and came back.
+TEST_F(Ads, LeavingAndComingBackDuringAnAdKeepsItInFrontAndItsClosePays) {
+  const struct {
+    const char* how;
+    const char* during;
+    const char* close;
+  } cases[] = {
+      {"away during the countdown", "wait 2\nbackground\nwait 1\nforeground\nwait 8",
+       "tap **/Dismiss"},
+      {"away once it was earned", "wait 10.1\nbackground\nwait 1\nforeground", "tap **/Dismiss"},
+      {"closed while away", "wait 10.1\nbackground", "tap **/Dismiss\nwait 0.5\nforeground"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Start();
+    const int before = Coins();
+    const int watched = prefs().GetInt(keys::kRewardedWatched, 0);
+    const double gameTime = engine_->clock().time();
+    facade().ShowRewarded();
+    Run(c.during);
+    EXPECT_TRUE(AdShowing());
+    EXPECT_TRUE(engine_->paused());
+    EXPECT_DOUBLE_EQ(engine_->clock().time(), gameTime);  // the game stayed under the ad
+    EXPECT_EQ(Coins(), before);
+    Run(std::string(c.close) + "\nwait 0.2");
+    EXPECT_FALSE(AdShowing());
+    EXPECT_FALSE(engine_->paused());
+    EXPECT_EQ(Coins(), before + 150);
+    EXPECT_EQ(prefs().GetInt(keys::kRewardedWatched, 0), watched + 1);
+    engine_.reset();
+  }
 }
 
 TEST_F(Ads, TheClaimAdPays50AndLeavesLaterAdsAt150) {
@@ -192,6 +229,38 @@ TEST_F(Ads, ARewardedAdAskedForBeforeOneLoadedIsLoggedAndShowsWhenTheNextLoads) 
   Run("wait 0.2");
   EXPECT_TRUE(AdShowing());
   EXPECT_FALSE(manager().rewardedRequested);
+}
+
+// Nobody sees an ad while the app is away: a rewarded ad asked for before one
+// had loaded, loading in the background or under another ad, waits for the
+// player to come back, and only watching it pays.
+TEST_F(Ads, ARewardedAdThatLoadsWhileTheAppIsAwayWaitsForItsReturn) {
+  Start(0, ads::Fill::kSlow);
+  const int before = Coins();
+  facade().ShowRewarded();
+  ASSERT_FALSE(AdShowing());
+  Run("background\nwait 25");
+  EXPECT_TRUE(facade().isRewardedAvailable());
+  EXPECT_FALSE(AdShowing());
+  Run("foreground\nwait 0.5");
+  EXPECT_TRUE(AdShowing());
+  EXPECT_EQ(Coins(), before);
+  Run("wait 10.1\ntap **/Dismiss\nwait 0.2");
+  EXPECT_EQ(Coins(), before + 150);
+
+  engine_.reset();
+  Start();
+  facade().RequestRewarded();
+  facade().ShowRewarded();
+  facade().ShowInterstitial();
+  Run("wait 0.2");
+  ASSERT_TRUE(AdShowing());
+  Run("wait 1");
+  EXPECT_TRUE(facade().isRewardedAvailable());
+  EXPECT_TRUE(manager().rewardedRequested);
+  Run("wait 4\ntap **/Dismiss\nwait 0.1");
+  EXPECT_TRUE(AdShowing());
+  EXPECT_FALSE(facade().isRewardedAvailable());
 }
 
 TEST_F(Ads, TheRewardedInterstitialPays150WhenWatchedAndOnlyOnce) {

@@ -148,6 +148,58 @@ TEST_F(BetweenDoors, TheRewardWaitsForItsLastPaymentBeforeItLetsThePlayerOn) {
   EXPECT_EQ(Wallet::Coins(*engine_), before + 100);
 }
 
+// The reward panel lives on the level screen; whatever takes the screen away
+// while its coins fly, the reward is paid in full, and only once.
+TEST_F(BetweenDoors, TheChallengeRewardIsPaidInFullWhateverTheScreenDoesNext) {
+  const struct {
+    const char* how;
+    int level;
+    const char* leave;
+    const char* scene;
+  } cases[] = {
+      {"the coin bar's level menu", 8, "tap Canvas/CoinBar/Bar/Levels", "Level Menu"},
+      {"the menu bar's home", 8, "tap Canvas/MenuBar/Bar/Home", "Main Menu"},
+      {"the back key", 8, "key back", "Level Menu"},
+      {"the next scene, once the panel is left", 23,
+       "wait 1.4\ntap **/ChallengeRewardPanel/Card/Dismiss", "Gameplay2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Start(c.level);
+    Challenged(4);
+    prefs_().SetInt(keys::kCoins, 500);
+    Run("press " + Solution());
+    ASSERT_TRUE(WaitFor("**/ChallengeRewardPanel"));
+    Run(std::string("wait 0.3\n") + c.leave + "\nwait 1.5");
+    EXPECT_EQ(engine_->activeScene().name(), c.scene);
+    Wait(2);
+    EXPECT_EQ(Wallet::Coins(*engine_), 600);
+  }
+}
+
+// A scene change would take the announcement or the reward away unread: on the
+// last door of a scene the next scene waits for the player to leave the panel.
+TEST_F(BetweenDoors, APanelOnTheLastDoorOfASceneStaysUntilThePlayerLeavesIt) {
+  const struct {
+    const char* panel;
+    int level, done;
+    const char* next;
+  } cases[] = {{"ChallengePanel", 11, 0, "Gameplay1"},
+               {"ChallengeRewardPanel", 23, 4, "Gameplay2"},
+               {"ChallengePanel", 239, 0, "Level Menu"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel + std::string(" after ") + std::to_string(c.level));
+    Start(c.level);
+    if (c.done > 0) Challenged(c.done);
+    const std::string scene = engine_->activeScene().name();
+    Run("press " + Solution() + "\nwait 6");
+    EXPECT_EQ(engine_->activeScene().name(), scene);
+    EXPECT_TRUE(Up(c.panel));
+    Run("tap **/" + std::string(c.panel) + "/Card/Dismiss\nwait 1.5");
+    EXPECT_EQ(engine_->activeScene().name(), c.next);
+  }
+}
+
 // The reward panel stays up over the next door; leaving it once that door's code
 // is in must not make the door unsolved again, or it could be opened twice and
 // the door after it skipped.
