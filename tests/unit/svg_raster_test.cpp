@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/render/picture_cache.hpp"
+#include "engine/render/picture_index.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace zv {
@@ -105,7 +106,8 @@ TEST(Pictures, BaseSetUsesOnlyPaletteColours) {
 
 class EveryPicture : public testing::TestWithParam<std::string> {
  protected:
-  std::filesystem::path File() const { return PicturesDir() / (GetParam() + ".svg"); }
+  // Pictures may live in subfolders (the rooms); the game finds them by name.
+  std::filesystem::path File() const { return PictureIndex(PicturesDir(), {}).Find(GetParam()); }
 };
 
 // Something is drawn at both sizes; a glow or a shadow may be translucent all over.
