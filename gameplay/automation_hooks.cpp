@@ -2,7 +2,7 @@
 
 #include "ads/base_ad_manager.hpp"
 #include "economy/rate_app_controller.hpp"
-#include "economy/reward_panel.hpp"
+#include "economy/reward_controller.hpp"
 #include "economy/wallet.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -147,8 +147,8 @@ GameHooks::SavedState GameplayAutomationHooks::ReadSavedState() {
 }
 
 std::vector<int> GameplayAutomationHooks::CoinPayments() {
-  return {RewardPanel::kChallengeCoins / RewardPanel::kPayments,
-          RewardPanel::kChallengeCoins,
+  return {RewardController::kChallengeCoins / RewardController::kPayments,
+          RewardController::kChallengeCoins,
           BaseAdManager::kRewardCoins,
           BaseAdManager::kClaimRewardCoins,
           BaseAdManager::kRewardedInterstitialCoins,

@@ -90,6 +90,14 @@ std::vector<std::string> HexColours(const std::string& text) {
   return found;
 }
 
+std::set<std::string> PaletteColours() {
+  const auto palette = nlohmann::json::parse(ReadAll(test::assetsDir() / "style" / "palette.json"));
+  std::set<std::string> colours;
+  for (const auto& [name, value] : palette.items())
+    colours.insert(value.get<std::string>().substr(0, 7));
+  return colours;
+}
+
 TEST(Pictures, BaseSetIsComplete) {
   for (const char* name : kBasePictures) {
     EXPECT_TRUE(GamePictures().Has(name)) << name;
@@ -98,15 +106,25 @@ TEST(Pictures, BaseSetIsComplete) {
 
 // A colour outside the palette is a slip the eye only catches next to the others.
 TEST(Pictures, BaseSetUsesOnlyPaletteColours) {
-  const auto palette = nlohmann::json::parse(ReadAll(test::assetsDir() / "style" / "palette.json"));
-  std::set<std::string> allowed;
-  for (const auto& [name, value] : palette.items())
-    allowed.insert(value.get<std::string>().substr(0, 7));
+  const std::set<std::string> allowed = PaletteColours();
   for (const char* name : kBasePictures) {
     for (const std::string& hex : HexColours(ReadAll(GamePictures().Find(name)))) {
       EXPECT_TRUE(allowed.contains(hex)) << name << ": " << hex;
     }
   }
+}
+
+// Every room keeps to the palette too, so the rooms stay one style side by side.
+TEST(Pictures, RoomsUseOnlyPaletteColours) {
+  const std::set<std::string> allowed = PaletteColours();
+  int rooms = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(PicturesDir() / "rooms")) {
+    if (entry.path().extension() != ".svg") continue;
+    ++rooms;
+    for (const std::string& hex : HexColours(ReadAll(entry.path())))
+      EXPECT_TRUE(allowed.contains(hex)) << entry.path().filename() << ": " << hex;
+  }
+  EXPECT_GT(rooms, 0);
 }
 
 class EveryPicture : public testing::TestWithParam<std::string> {
