@@ -118,7 +118,8 @@ TEST(Pictures, BaseSetUsesOnlyPaletteColours) {
 TEST(Pictures, RoomsUseOnlyPaletteColours) {
   const std::set<std::string> allowed = PaletteColours();
   int rooms = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(PicturesDir() / "rooms")) {
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(test::assetsDir() / "pictures" / "rooms")) {
     if (entry.path().extension() != ".svg") continue;
     ++rooms;
     for (const std::string& hex : HexColours(ReadAll(entry.path())))
