@@ -27,6 +27,7 @@ void GameIntro::Describe(FieldSet& f) {
 }
 
 void GameIntro::show() {
+  leaving_ = false;
   gameObject().SetActive(true);
   SlideIn(gameObject(), animationTime, easeIn);
   StartCoroutine(ShowTexts());
@@ -34,6 +35,8 @@ void GameIntro::show() {
 
 // Deactivated once out of sight, so that its buttons cannot be reached off screen.
 void GameIntro::hide() {
+  if (leaving_) return;
+  leaving_ = true;
   Ref<GameObject> panel(&gameObject());
   SlideOut(gameObject(), animationTime, easeIn).OnComplete([panel] {
     if (GameObject* p = panel.get()) p->SetActive(false);

@@ -30,6 +30,10 @@ class GameIntro : public PopUp {
   void OpenUrl();
 
  private:
+  // Set from the moment it starts to leave until it is shown again: a tap on
+  // next while it slides out must not start the slide again, or quick taps
+  // would keep it on screen.
+  bool leaving_ = false;
   Routine ShowTexts();
   Routine NextLevel();
 };

@@ -58,6 +58,7 @@ void LevelUpPanel::Describe(FieldSet& f) {
       .field("ratePanelPrefab", &LevelUpPanel::ratePanelPrefab)
       .field("animationTime", &LevelUpPanel::animationTime)
       .field("easeIn", &LevelUpPanel::easeIn)
+      .field("checkRatingAndAds", &LevelUpPanel::checkRatingAndAds)
       .op("show", &LevelUpPanel::show)
       .op("hide", &LevelUpPanel::hide)
       .op("LoadNext", &LevelUpPanel::LoadNext)
@@ -79,16 +80,19 @@ void LevelUpPanel::Start() {
 }
 
 void LevelUpPanel::show() {
+  leaving_ = false;
   gameObject().SetActive(true);
   WriteLevelNumber();
   SlideIn(gameObject(), animationTime, easeIn);
-  RateOrInterstitial();
+  if (checkRatingAndAds) RateOrInterstitial();
   SetUpContent();
 }
 
 // Out of sight the panel is also out of reach: deactivated once it has left,
 // so that none of its buttons can be found or tapped off screen.
 void LevelUpPanel::hide() {
+  if (leaving_) return;
+  leaving_ = true;
   Ref<GameObject> panel(&gameObject());
   SlideOut(gameObject(), animationTime, easeIn).OnComplete([panel] {
     if (GameObject* p = panel.get()) p->SetActive(false);

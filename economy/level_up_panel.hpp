@@ -27,6 +27,9 @@ class LevelUpPanel : public PopUp {
   TemplateRef ratePanelPrefab;
   float animationTime = 0.4f;
   Ease easeIn = Ease::OutCubic;
+  // Off where the level screen runs its own rating and interstitial check after
+  // every door, so that a panel shown between doors adds no second prompt or ad.
+  bool checkRatingAndAds = true;
 
   static void Describe(FieldSet& f);
   void Awake() override;
@@ -42,6 +45,10 @@ class LevelUpPanel : public PopUp {
   void CoinAnimationLoadNext() { hide(); }
 
  private:
+  // Set from the moment it starts to leave until it is shown again: a tap on
+  // next while it slides out must not start the slide again, or quick taps
+  // would keep it on screen.
+  bool leaving_ = false;
   void WriteLevelNumber();
   void RateOrInterstitial();
   Routine InterstitialCheck();

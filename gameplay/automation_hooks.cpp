@@ -103,10 +103,13 @@ bool GameplayAutomationHooks::DoorWalkthrough(std::string& script, std::string& 
 }
 
 // Every closing control on screen, so that one under a full-screen overlay (a
-// panel under an ad) does not keep the overlay's own from being tapped.
+// panel under an ad) does not keep the overlay's own from being tapped. The
+// overlays of the persistent scene come first: a panel under an ad that is
+// still counting down would otherwise be tapped again and again while the ad,
+// which holds the game, is never closed.
 std::vector<std::string> GameplayAutomationHooks::DismissPaths() {
   std::vector<std::string> paths;
-  for (const Scene* scene : {&engine_.activeScene(), &engine_.persistentScene()}) {
+  for (const Scene* scene : {&engine_.persistentScene(), &engine_.activeScene()}) {
     for (const auto& root : scene->roots()) CollectActive(*root, kDismissName, paths);
   }
   return paths;

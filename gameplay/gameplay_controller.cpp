@@ -66,6 +66,8 @@ void GameplayController::Describe(FieldSet& f) {
       .field("audioSource", &GameplayController::audioSource)
       .field("rightAnswer", &GameplayController::rightAnswer)
       .field("wrongAnswer", &GameplayController::wrongAnswer)
+      .field("onDoorOpened", &GameplayController::onDoorOpened)
+      .field("onArrival", &GameplayController::onArrival)
       .op("EnterCode", &GameplayController::EnterCode)
       .op("EnterDigits", &GameplayController::EnterDigits)
       .op("DeleteDigit", &GameplayController::DeleteDigit)
@@ -103,6 +105,7 @@ void GameplayController::Start() {
   currentLevel = LevelReader::Instance(engine())->ReadLevel().value_or(LevelRecord{});
   engine().services().prefs().SetInt(keys::kLastPlayedLevel, selectedLevel);
   if (AdManager* ads = AdManager::Instance.get()) ads->ShowBanner();
+  if (SceneLoader::TakeArrival()) onArrival.Invoke(engine());
 }
 
 void GameplayController::Update() {
@@ -235,14 +238,15 @@ Routine GameplayController::CorrectAnsOpenLevels() {
   if (zoomPanel) zoomPanel->SetActive(false);
   const int solved = SelectLevel::selectedLevel;
   ProfileManager* profile = ProfileManager::Instance.get();
+  bool betweenDoors = false;  // no challenge panel of its own comes after this door
   if (solved < kFirstChallengedLevel) {
     Invoke([this] { OpenNextLevel(); }, kFirstLevelsNextDelay);
   } else if (profile && profile->isChallenged) {
     profile->rewardLevelsCompleted = SaturatingAdd(profile->rewardLevelsCompleted, 1);
     StartCoroutine(ShowInterstitialCheck(solved));
-    if (RewardController* rewards = RewardController::instance.get()) {
-      rewards->CheckForRewards(solved);
-    }
+    RewardController* rewards = RewardController::instance.get();
+    if (rewards) rewards->CheckForRewards(solved);
+    betweenDoors = !rewards || !rewards->ChallengeRewardPanelUp();
   } else {
     InstantiateChallengePanel();
     if (profile) {
@@ -259,6 +263,9 @@ Routine GameplayController::CorrectAnsOpenLevels() {
       board->PostScore(maxLevel);
     }
   }
+  // After the move on, so that what comes up reads the next level as the one
+  // the player goes to.
+  if (betweenDoors) onDoorOpened.Invoke(engine());
 }
 
 Routine GameplayController::ShowInterstitialCheck(int solvedLevel) {
@@ -301,6 +308,11 @@ Routine GameplayController::NextLevel() {
   const bool shownAndSolved = !codeIncorrect && entry != RandomLevel::randomLevelOrder.end() &&
                               entry->second == selectedLevel;
   if (shownAndSolved) co_return;
+  // Nothing to move on to: the door on screen is the one to play (a panel shown
+  // on arrival was dismissed). Showing it again would count a level that was not.
+  const bool waitingHere = codeIncorrect && entry != RandomLevel::randomLevelOrder.end() &&
+                           entry->second == selectedLevel && PanelShown(scenePanelNumber);
+  if (waitingHere) co_return;
   // A panel between doors stays over the next door of this scene until the
   // player leaves it, but a scene change would take it away unread (and end
   // what it shows); the panel opens the next level itself when dismissed.
@@ -322,9 +334,16 @@ Routine GameplayController::NextLevel() {
   }
 }
 
+bool GameplayController::PanelShown(int panel) const {
+  const auto i = static_cast<std::size_t>(panel);
+  return i < gamePanels.size() && gamePanels[i] && gamePanels[i]->activeSelf();
+}
+
 bool GameplayController::PanelAwaitsPlayer() const {
-  const GameObject* challenge = challengePanelInstantiated.get();
-  if (challenge && challenge->activeInHierarchy()) return true;
+  for (const Ref<GameObject>& made :
+       {challengePanelInstantiated, levelUpPanelInstantiated, levelUpRewardPanelInstantiated}) {
+    if (made && made->activeInHierarchy()) return true;
+  }
   const RewardController* rewards = RewardController::instance.get();
   return rewards && rewards->ChallengeRewardPanelUp();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/binding.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
 #include "engine/ui/graphic.hpp"
@@ -38,6 +39,11 @@ class GameplayController : public Component {
   Ref<GameObject> offlinePanel;
   TemplateRef hintPopUpPanel, ratePanelPrefab, challengePanelPrefab, levelUpPanelPrefab,
       levelUpRewardPanelPrefab, confettiPrefab;
+  // Scene data: what stands between doors. `onDoorOpened` runs when a door has
+  // opened and no challenge panel of its own follows; `onArrival` when the scene
+  // starts without the player having come through the door before it (from the
+  // intro, a menu or the level menu).
+  Binding onDoorOpened, onArrival;
   Ref<AudioSource> audioSource;
   SoundRef rightAnswer, wrongAnswer;
 
@@ -87,6 +93,7 @@ class GameplayController : public Component {
   Routine NextLevel();
   // The challenge announcement or its reward is on screen for the player to leave.
   bool PanelAwaitsPlayer() const;
+  bool PanelShown(int panel) const;
   void PlayKeypad(const char* state);
   void PlayControllerSound(const SoundRef& clip);
   void ShowPanel(int panel, bool active);

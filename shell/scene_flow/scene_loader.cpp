@@ -45,8 +45,20 @@ void SceneLoader::OnDisable() {
 }
 
 void SceneLoader::LoadScene(const std::string& sceneName) {
+  constexpr std::string_view kGameplay = "Gameplay";
+  const std::string& leaving = engine().activeScene().name();
+  // The app's own start goes straight to the door: the intro is greeting enough.
+  arrival_ = sceneName.starts_with(kGameplay) && !leaving.starts_with(kGameplay) &&
+             leaving != engine().SceneNameAt(0);
   currentActivescreen = sceneName;
   StartCoroutine(LoadRoutine(sceneName));
+}
+
+bool SceneLoader::TakeArrival() {
+  SceneLoader* loader = Instance.get();
+  if (!loader || !loader->arrival_) return false;
+  loader->arrival_ = false;
+  return true;
 }
 
 void SceneLoader::LoadScene(int buildIndex) {

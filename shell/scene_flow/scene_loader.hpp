@@ -35,12 +35,17 @@ class SceneLoader : public Component {
   // Through the loader when it exists, else straight to the engine (a scene
   // started on its own, as tests and showcases do).
   static void Go(Engine& engine, const std::string& sceneName);
+  // True once after the loader has brought the player to a gameplay scene from a
+  // menu or the level menu (not from the app's start, not through a door): the
+  // first level screen to ask takes it, so that it greets the player once.
+  static bool TakeArrival();
 
  private:
   Routine LoadRoutine(std::string sceneName);
   void OnSceneLoaded(const std::string& name);
   void TweenLeaves(float to);
   int listener_ = 0;
+  bool arrival_ = false;
 };
 
 }  // namespace zv
