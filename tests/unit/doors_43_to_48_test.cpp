@@ -64,6 +64,28 @@ class Workshop : public ::testing::Test {
   std::string door_;
 };
 
+TEST_F(Workshop, TinsTappedInTheBoardsOrderGetTheirTagsAndAWrongTinStartsOver) {
+  OpenDoor(43);
+  const auto marks = [this] {
+    std::vector<bool> shown;
+    for (const char* tin : {"1", "2", "3", "4"})
+      shown.push_back(Shown(std::string("Cans/") + tin + "/Mark"));
+    return shown;
+  };
+  Tap("Cans/1");
+  Tap("Cans/2");
+  EXPECT_EQ(marks(), (std::vector<bool>{true, true, false, false}));
+  Tap("Cans/1");  // out of turn: not the first tap of a new try
+  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false, false}));
+  Tap("Cans/2");
+  EXPECT_FALSE(Shown("Cans/2/Mark"));
+  for (const char* tin : {"1", "2", "3", "4"}) Tap(std::string("Cans/") + tin);
+  for (const char* tin : {"1", "2", "3", "4"}) {
+    EXPECT_TRUE(Shown(std::string("Cans/") + tin + "/Tag")) << tin;
+    EXPECT_FALSE(Shown(std::string("Cans/") + tin + "/Mark")) << tin;
+  }
+}
+
 TEST_F(Workshop, EachHookStepsThroughItsThreeToolsAndBackToBare) {
   OpenDoor(47);
   EXPECT_EQ(HookFaces(), (std::vector<int>{0, 0, 0, 0}));
