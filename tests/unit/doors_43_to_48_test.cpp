@@ -86,6 +86,24 @@ TEST_F(Workshop, TinsTappedInTheBoardsOrderGetTheirTagsAndAWrongTinStartsOver) {
   }
 }
 
+TEST_F(Workshop, TheCupboardOpensOnlyWithEveryFingerInTheLatchAndStaysOpen) {
+  OpenDoor(44);
+  for (int g = 0; g < 4; ++g) {
+    const std::string gear = "Clockwork/Gear" + std::to_string(g);
+    const float start = At(gear).localRotation();
+    Tap(gear + "/Button", 4);
+    EXPECT_FLOAT_EQ(At(gear).localRotation(), start) << "four quarter turns come back round";
+  }
+  const std::vector<int> taps = {3, 1, 2, 2};
+  for (int g = 0; g < 4; ++g) {
+    EXPECT_FALSE(Shown("Clockwork/Open")) << "with gear " << g << " still off";
+    Tap("Clockwork/Gear" + std::to_string(g) + "/Button", taps[static_cast<std::size_t>(g)]);
+  }
+  EXPECT_TRUE(Shown("Clockwork/Open"));
+  Tap("Clockwork/Gear0/Button");
+  EXPECT_TRUE(Shown("Clockwork/Open"));
+}
+
 TEST_F(Workshop, EachHookStepsThroughItsThreeToolsAndBackToBare) {
   OpenDoor(47);
   EXPECT_EQ(HookFaces(), (std::vector<int>{0, 0, 0, 0}));
