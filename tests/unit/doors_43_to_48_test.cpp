@@ -104,6 +104,21 @@ TEST_F(Workshop, TheCupboardOpensOnlyWithEveryFingerInTheLatchAndStaysOpen) {
   EXPECT_TRUE(Shown("Clockwork/Open"));
 }
 
+TEST_F(Workshop, TheStencilIsInTheDrawerAndLiesOverTheBoardWhenTapped) {
+  OpenDoor(46);
+  EXPECT_FALSE(Shown("Bench/Stencil")) << "the stencil waits in the shut drawer";
+  Tap("Bench/Cabinet/Shut");
+  Wait(0.5);
+  ASSERT_TRUE(Shown("Bench/Stencil"));
+  Tap("Bench/Stencil");
+  Wait(0.7);
+  const Vec3 stencil = At("Bench/Stencil").position();
+  const Vec3 board = At("Bench/Board").position();
+  EXPECT_NEAR(stencil.x, board.x, 0.01f);
+  EXPECT_NEAR(stencil.y, board.y, 0.01f);
+  EXPECT_FLOAT_EQ(At("Bench/Stencil").localScale().x, 1.0f);
+}
+
 TEST_F(Workshop, EachHookStepsThroughItsThreeToolsAndBackToBare) {
   OpenDoor(47);
   EXPECT_EQ(HookFaces(), (std::vector<int>{0, 0, 0, 0}));
