@@ -70,4 +70,15 @@ void HideSolvedRows(const std::vector<Ref<GameObject>>& pieces, int rows, int ro
   }
 }
 
+void StepFace(GameObject& button, int& shown, int faces) {
+  if (shown < faces) {
+    Show(Child(button, shown));
+    if (shown > 0) Hide(Child(button, shown - 1));
+    ++shown;
+    return;
+  }
+  Hide(Child(button, faces - 1));
+  shown = 0;
+}
+
 }  // namespace zv::kit

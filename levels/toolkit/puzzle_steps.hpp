@@ -33,4 +33,9 @@ void SwapWithBlank(std::vector<Ref<GameObject>>& pieces, GameObject& tapped, Gam
 // A row whose tiles all stand in their own cells (tile i+1 in cell i) is hidden.
 void HideSolvedRows(const std::vector<Ref<GameObject>>& pieces, int rows, int rowLength);
 
+// A tap on a face button: it steps on to its next face (children 0 to faces-1),
+// and after the last one to no face at all. `shown` is the face shown plus 1,
+// 0 for none.
+void StepFace(GameObject& button, int& shown, int faces);
+
 }  // namespace zv::kit
