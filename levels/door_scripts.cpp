@@ -18,6 +18,9 @@
 #include "assets/doors/030/level_30.hpp"
 #include "assets/doors/032/level_32.hpp"
 #include "assets/doors/034/level_34.hpp"
+#include "assets/doors/055/level_55.hpp"
+#include "assets/doors/058/level_58.hpp"
+#include "assets/doors/059/level_59.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -42,6 +45,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level30>("Level30");
   r.Register<Level32>("Level32");
   r.Register<Level34>("Level34");
+  r.Register<Level55>("Level55");
+  r.Register<Level58>("Level58");
+  r.Register<Level59>("Level59");
 }
 
 }  // namespace zv
