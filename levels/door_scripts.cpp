@@ -19,6 +19,9 @@
 #include "assets/doors/032/level_32.hpp"
 #include "assets/doors/034/level_34.hpp"
 #include "assets/doors/047/level_47.hpp"
+#include "assets/doors/055/level_55.hpp"
+#include "assets/doors/058/level_58.hpp"
+#include "assets/doors/059/level_59.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -44,6 +47,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level32>("Level32");
   r.Register<Level34>("Level34");
   r.Register<Level47>("Level47");
+  r.Register<Level55>("Level55");
+  r.Register<Level58>("Level58");
+  r.Register<Level59>("Level59");
 }
 
 }  // namespace zv
