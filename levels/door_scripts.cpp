@@ -18,6 +18,7 @@
 #include "assets/doors/030/level_30.hpp"
 #include "assets/doors/032/level_32.hpp"
 #include "assets/doors/034/level_34.hpp"
+#include "assets/doors/053/level_53.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -42,6 +43,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level30>("Level30");
   r.Register<Level32>("Level32");
   r.Register<Level34>("Level34");
+  r.Register<Level53>("Level53");
 }
 
 }  // namespace zv
