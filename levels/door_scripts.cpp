@@ -19,6 +19,7 @@
 #include "assets/doors/032/level_32.hpp"
 #include "assets/doors/034/level_34.hpp"
 #include "assets/doors/047/level_47.hpp"
+#include "assets/doors/053/level_53.hpp"
 #include "assets/doors/055/level_55.hpp"
 #include "assets/doors/058/level_58.hpp"
 #include "assets/doors/059/level_59.hpp"
@@ -47,6 +48,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level32>("Level32");
   r.Register<Level34>("Level34");
   r.Register<Level47>("Level47");
+  r.Register<Level53>("Level53");
   r.Register<Level55>("Level55");
   r.Register<Level58>("Level58");
   r.Register<Level59>("Level59");
