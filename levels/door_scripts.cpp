@@ -18,6 +18,8 @@
 #include "assets/doors/030/level_30.hpp"
 #include "assets/doors/032/level_32.hpp"
 #include "assets/doors/034/level_34.hpp"
+#include "assets/doors/041/level_41.hpp"
+#include "assets/doors/042/level_42.hpp"
 #include "assets/doors/047/level_47.hpp"
 #include "assets/doors/053/level_53.hpp"
 #include "assets/doors/055/level_55.hpp"
@@ -47,6 +49,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level30>("Level30");
   r.Register<Level32>("Level32");
   r.Register<Level34>("Level34");
+  r.Register<Level41>("Level41");
+  r.Register<Level42>("Level42");
   r.Register<Level47>("Level47");
   r.Register<Level53>("Level53");
   r.Register<Level55>("Level55");

@@ -81,4 +81,19 @@ void StepFace(GameObject& button, int& shown, int faces) {
   shown = 0;
 }
 
+void CountCoin(const std::vector<Ref<GameObject>>& coins, const GameObject& coin, int& expected,
+               int orderLength, const Ref<Text>& codeText, const std::string& code) {
+  const int n = NumberOf(coin);
+  if (n == expected) {
+    ++expected;
+    if (n == orderLength) {
+      for (const Ref<GameObject>& c : coins) Hide(Child(c, 1));
+      codeText->text = code;
+    }
+    return;
+  }
+  for (const Ref<GameObject>& c : coins) Hide(Child(c, 0));
+  expected = 1;
+}
+
 }  // namespace zv::kit
