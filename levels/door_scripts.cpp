@@ -18,6 +18,9 @@
 #include "assets/doors/030/level_30.hpp"
 #include "assets/doors/032/level_32.hpp"
 #include "assets/doors/034/level_34.hpp"
+#include "assets/doors/061/level_61.hpp"
+#include "assets/doors/065/level_65.hpp"
+#include "assets/doors/066/level_66.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -42,6 +45,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level30>("Level30");
   r.Register<Level32>("Level32");
   r.Register<Level34>("Level34");
+  r.Register<Level61>("Level61");
+  r.Register<Level65>("Level65");
+  r.Register<Level66>("Level66");
 }
 
 }  // namespace zv
