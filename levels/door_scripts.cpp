@@ -25,6 +25,9 @@
 #include "assets/doors/055/level_55.hpp"
 #include "assets/doors/058/level_58.hpp"
 #include "assets/doors/059/level_59.hpp"
+#include "assets/doors/061/level_61.hpp"
+#include "assets/doors/065/level_65.hpp"
+#include "assets/doors/066/level_66.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -56,6 +59,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level55>("Level55");
   r.Register<Level58>("Level58");
   r.Register<Level59>("Level59");
+  r.Register<Level61>("Level61");
+  r.Register<Level65>("Level65");
+  r.Register<Level66>("Level66");
 }
 
 }  // namespace zv
