@@ -18,6 +18,7 @@
 #include "assets/doors/030/level_30.hpp"
 #include "assets/doors/032/level_32.hpp"
 #include "assets/doors/034/level_34.hpp"
+#include "assets/doors/067/level_67.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -42,6 +43,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level30>("Level30");
   r.Register<Level32>("Level32");
   r.Register<Level34>("Level34");
+  r.Register<Level67>("Level67");
+  r.Register<Level68>("Level68");
+  r.Register<Level69>("Level69");
 }
 
 }  // namespace zv
