@@ -19,6 +19,7 @@
 #include "assets/doors/032/level_32.hpp"
 #include "assets/doors/034/level_34.hpp"
 #include "assets/doors/067/level_67.hpp"
+#include "assets/doors/068/level_68.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -45,7 +46,6 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level34>("Level34");
   r.Register<Level67>("Level67");
   r.Register<Level68>("Level68");
-  r.Register<Level69>("Level69");
 }
 
 }  // namespace zv
