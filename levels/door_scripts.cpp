@@ -20,6 +20,7 @@
 #include "assets/doors/034/level_34.hpp"
 #include "assets/doors/067/level_67.hpp"
 #include "assets/doors/068/level_68.hpp"
+#include "assets/doors/069/level_69.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -46,6 +47,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level34>("Level34");
   r.Register<Level67>("Level67");
   r.Register<Level68>("Level68");
+  r.Register<Level69>("Level69");
 }
 
 }  // namespace zv
