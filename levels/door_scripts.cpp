@@ -28,6 +28,9 @@
 #include "assets/doors/061/level_61.hpp"
 #include "assets/doors/065/level_65.hpp"
 #include "assets/doors/066/level_66.hpp"
+#include "assets/doors/067/level_67.hpp"
+#include "assets/doors/068/level_68.hpp"
+#include "assets/doors/069/level_69.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -62,6 +65,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level61>("Level61");
   r.Register<Level65>("Level65");
   r.Register<Level66>("Level66");
+  r.Register<Level67>("Level67");
+  r.Register<Level68>("Level68");
+  r.Register<Level69>("Level69");
 }
 
 }  // namespace zv
