@@ -18,6 +18,19 @@
 #include "assets/doors/030/level_30.hpp"
 #include "assets/doors/032/level_32.hpp"
 #include "assets/doors/034/level_34.hpp"
+#include "assets/doors/041/level_41.hpp"
+#include "assets/doors/042/level_42.hpp"
+#include "assets/doors/047/level_47.hpp"
+#include "assets/doors/053/level_53.hpp"
+#include "assets/doors/055/level_55.hpp"
+#include "assets/doors/058/level_58.hpp"
+#include "assets/doors/059/level_59.hpp"
+#include "assets/doors/061/level_61.hpp"
+#include "assets/doors/065/level_65.hpp"
+#include "assets/doors/066/level_66.hpp"
+#include "assets/doors/067/level_67.hpp"
+#include "assets/doors/068/level_68.hpp"
+#include "assets/doors/069/level_69.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -42,6 +55,19 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level30>("Level30");
   r.Register<Level32>("Level32");
   r.Register<Level34>("Level34");
+  r.Register<Level41>("Level41");
+  r.Register<Level42>("Level42");
+  r.Register<Level47>("Level47");
+  r.Register<Level53>("Level53");
+  r.Register<Level55>("Level55");
+  r.Register<Level58>("Level58");
+  r.Register<Level59>("Level59");
+  r.Register<Level61>("Level61");
+  r.Register<Level65>("Level65");
+  r.Register<Level66>("Level66");
+  r.Register<Level67>("Level67");
+  r.Register<Level68>("Level68");
+  r.Register<Level69>("Level69");
 }
 
 }  // namespace zv

@@ -11,10 +11,11 @@
 namespace zv {
 namespace {
 
-// How much the object's world placement stretches its own units.
+// How much the object's placement stretches its own units into world units.
 Vec2 WorldScale(const GameObject& obj) {
   const Affine m = obj.worldMatrix();
-  return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
+  const float perWorldUnit = PlacementUnitsPerWorldUnit(obj);
+  return Vec2{std::hypot(m.a, m.b), std::hypot(m.c, m.d)} * (1.0f / perWorldUnit);
 }
 
 }  // namespace

@@ -39,7 +39,15 @@ class PointQuery : public b2QueryCallback {
   GameObject* found_ = nullptr;
 };
 
+Vec2 WorldPlace(const BodyLink& link) {
+  return link.object->position().xy() * (1.0f / link.unitsPerWorldUnit);
+}
+
 }  // namespace
+
+float PlacementUnitsPerWorldUnit(const GameObject& obj) {
+  return OutermostCanvas(obj) ? kCanvasUnitsPerWorldUnit : 1.0f;
+}
 
 PhysicsWorld2D::PhysicsWorld2D(Engine& engine, EventSystem& events)
     : world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
@@ -70,7 +78,8 @@ b2Body* PhysicsWorld2D::CreateBody(BodyLink& link, BodyKind kind) {
   def.type = kind == BodyKind::Dynamic     ? b2_dynamicBody
              : kind == BodyKind::Kinematic ? b2_kinematicBody
                                            : b2_staticBody;
-  link.position = link.object->position().xy();
+  link.unitsPerWorldUnit = PlacementUnitsPerWorldUnit(*link.object);
+  link.position = WorldPlace(link);
   link.angle = link.object->rotation();
   link.followsBody = kind != BodyKind::Static;
   def.position = ToB2(link.position);
@@ -86,7 +95,7 @@ void PhysicsWorld2D::DestroyBody(b2Body* body) {
 void PhysicsWorld2D::PullFromObjects() {
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
     BodyLink& link = *LinkOf(b);
-    const Vec2 p = link.object->position().xy();
+    const Vec2 p = WorldPlace(link);
     const float angle = link.object->rotation();
     if (p == link.position && angle == link.angle) continue;
     link.position = p;
@@ -101,10 +110,11 @@ void PhysicsWorld2D::PushToObjects() {
     if (!link.followsBody || !b->IsAwake()) continue;
     GameObject& obj = *link.object;
     const b2Vec2 p = b->GetPosition();
-    obj.SetPosition({p.x, p.y, obj.position().z});
+    const float u = link.unitsPerWorldUnit;
+    obj.SetPosition({p.x * u, p.y * u, obj.position().z});
     const float parentAngle = obj.parent() ? obj.parent()->rotation() : 0.0f;
     obj.SetLocalRotation(b->GetAngle() / kRadiansPerDegree - parentAngle);
-    link.position = obj.position().xy();
+    link.position = WorldPlace(link);
     link.angle = obj.rotation();
   }
 }

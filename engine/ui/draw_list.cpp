@@ -40,10 +40,26 @@ void WalkWorld(GameObject& obj, std::vector<WorldEntry>& world,
   for (auto& child : obj.children()) WalkWorld(*child, world, canvases);
 }
 
+// A canvas drawn in a layer of its own: a root canvas, or one inside another
+// that overrides the sorting, with where its parent puts it on screen.
+struct Layer {
+  int sortingOrder;
+  GameObject* root;
+  Affine parentMatrix;
+  std::optional<CanvasRect> clip;
+  std::vector<DrawItem> items;
+};
+
 void WalkCanvas(GameObject& obj, const Affine& parentMatrix, const std::optional<CanvasRect>& clip,
-                std::vector<DrawItem>& out) {
+                std::vector<DrawItem>& out, std::vector<Layer>& nested, bool layerRoot) {
   if (!obj.activeInHierarchy()) return;
-  if (const Canvas* canvas = obj.GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
+  if (const Canvas* canvas = obj.GetComponent<Canvas>()) {
+    if (!canvas->enabled()) return;
+    if (!layerRoot && canvas->overrideSorting) {
+      nested.push_back({canvas->sortingOrder, &obj, parentMatrix, clip, {}});
+      return;
+    }
+  }
   const Affine matrix = parentMatrix * obj.localMatrix();
   Vec2 min, size;
   obj.LocalRect(min, size);
@@ -69,7 +85,7 @@ void WalkCanvas(GameObject& obj, const Affine& parentMatrix, const std::optional
     item.clip = clip;
     out.push_back(std::move(item));
   }
-  for (auto& child : obj.children()) WalkCanvas(*child, matrix, childClip, out);
+  for (auto& child : obj.children()) WalkCanvas(*child, matrix, childClip, out, nested, false);
 }
 
 }  // namespace
@@ -92,17 +108,28 @@ std::vector<DrawItem> CollectDrawList(Engine& engine) {
   std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
     return a.sortingOrder < b.sortingOrder;
   });
-  std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
-  });
+  // A canvas is the screen wherever it sits: nothing above it moves its contents.
+  std::vector<Layer> layers;
+  for (GameObject* canvas : canvases)
+    layers.push_back(
+        {canvas->GetComponent<Canvas>()->sortingOrder, canvas, Affine{}, std::nullopt, {}});
+  // Walking a layer may find further layers inside it; they go to the back of
+  // the list, so that on equal orders the one found first draws first.
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    std::vector<Layer> found;
+    std::vector<DrawItem> items;
+    WalkCanvas(*layers[i].root, layers[i].parentMatrix, layers[i].clip, items, found, true);
+    layers[i].items = std::move(items);
+    for (Layer& f : found) layers.push_back(std::move(f));
+  }
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](const Layer& a, const Layer& b) { return a.sortingOrder < b.sortingOrder; });
 
   std::vector<DrawItem> out;
   out.reserve(world.size());
   for (auto& w : world) out.push_back(std::move(w.item));
-  for (GameObject* canvas : canvases) {
-    // A canvas is the screen wherever it sits: nothing above it moves its contents.
-    WalkCanvas(*canvas, Affine{}, std::nullopt, out);
-  }
+  for (Layer& layer : layers)
+    for (DrawItem& item : layer.items) out.push_back(std::move(item));
   return out;
 }
 

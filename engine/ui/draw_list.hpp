@@ -32,8 +32,9 @@ struct DrawItem {
 // The frame's drawing order, which is also the order taps see, topmost last:
 // the world first (by sorting order, then scene order), then each canvas by its
 // sortingOrder and then scene order, depth first, parents under children and
-// later siblings over earlier ones. Inactive objects and disabled components
-// are left out.
+// later siblings over earlier ones; a canvas inside one that overrides the
+// sorting is taken out of it and placed as a canvas of its own order. Inactive
+// objects and disabled components are left out.
 std::vector<DrawItem> CollectDrawList(Engine& engine);
 
 }  // namespace zv

@@ -44,17 +44,7 @@ void LevelAnims31To40::FlipCoin() {
 
 Routine LevelAnims31To40::TurnCoin(Ref<GameObject> coin) {
   co_await WaitForSeconds{kCoinFaceSeconds};
-  const int n = kit::NumberOf(coin);
-  if (n == coinCounter) {
-    ++coinCounter;
-    if (n == kCoinOrderLength) {
-      for (const Ref<GameObject>& c : coins) kit::Hide(kit::Child(c, 1));
-      codeText->text = kCoinCode;
-    }
-    co_return;
-  }
-  for (const Ref<GameObject>& c : coins) kit::Hide(kit::Child(c, 0));
-  coinCounter = 1;
+  kit::CountCoin(coins, *coin, coinCounter, kCoinOrderLength, codeText, kCoinCode);
 }
 
 void LevelAnims31To40::SwapPositions() {

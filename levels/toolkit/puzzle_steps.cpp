@@ -70,4 +70,30 @@ void HideSolvedRows(const std::vector<Ref<GameObject>>& pieces, int rows, int ro
   }
 }
 
+void StepFace(GameObject& button, int& shown, int faces) {
+  if (shown < faces) {
+    Show(Child(button, shown));
+    if (shown > 0) Hide(Child(button, shown - 1));
+    ++shown;
+    return;
+  }
+  Hide(Child(button, faces - 1));
+  shown = 0;
+}
+
+void CountCoin(const std::vector<Ref<GameObject>>& coins, const GameObject& coin, int& expected,
+               int orderLength, const Ref<Text>& codeText, const std::string& code) {
+  const int n = NumberOf(coin);
+  if (n == expected) {
+    ++expected;
+    if (n == orderLength) {
+      for (const Ref<GameObject>& c : coins) Hide(Child(c, 1));
+      codeText->text = code;
+    }
+    return;
+  }
+  for (const Ref<GameObject>& c : coins) Hide(Child(c, 0));
+  expected = 1;
+}
+
 }  // namespace zv::kit

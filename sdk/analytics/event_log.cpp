@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/prefs/damaged_file.hpp"
 
 namespace zv::analytics {
 namespace {
@@ -17,21 +16,6 @@ constexpr std::uintmax_t kMaxLogBytes = 1 << 20;
 EventLog::EventLog(std::filesystem::path path) : path_(std::move(path)) {
   std::error_code ec;
   std::filesystem::create_directories(path_.parent_path(), ec);
-  // Something that is not a file at the log's name (a folder, say) would keep
-  // the log shut for good; it is moved aside so that a fresh log can start.
-  const auto status = std::filesystem::symlink_status(path_, ec);
-  if (status.type() != std::filesystem::file_type::not_found &&
-      status.type() != std::filesystem::file_type::regular) {
-    std::error_code moveError;
-    const auto aside = SetAsideDamaged(path_, moveError);
-    if (aside.empty()) {
-      spdlog::warn("analytics: {} is not a file and cannot be moved aside: {}", path_.string(),
-                   moveError.message());
-    } else {
-      spdlog::warn("analytics: {} is not a file; set aside as {}", path_.string(),
-                   aside.filename().string());
-    }
-  }
   if (std::filesystem::is_regular_file(path_, ec) &&
       std::filesystem::file_size(path_, ec) > kMaxLogBytes) {
     std::filesystem::rename(path_, std::filesystem::path(path_) += ".old", ec);

@@ -273,6 +273,7 @@ TEST_F(BetweenDoors, FiveStarsAndRateUsMarkTheGameRatedAndReloadTheLevelsScene) 
 
 TEST_F(BetweenDoors, TheRateDialogPaysEachTimeItsRateButtonIsUsed) {
   Start(3);
+  Run("tap **/Tips/HintBar/Card/OK");  // the tutorial tip dims everything until read
   prefs_().SetInt(keys::kCoins, 10);
   GameObject* dialog = Place("panels/rate_dialog");
   ASSERT_NE(dialog, nullptr);

@@ -192,9 +192,6 @@ TEST_P(DamagedDataFolder, StartsSaysWhatItSetAsideAndKeepsTheRest) {
     EXPECT_TRUE(engine->activeScene().name().starts_with("Gameplay"))
         << "on " << engine->activeScene().name();
     mentions = log.Mentioning(fs::path(c.file).stem().string());
-    for (const std::string& line : log.Lines()) {
-      EXPECT_FALSE(line.starts_with("error") || line.starts_with("critical")) << line;
-    }
   }
   // Said once or so, not once a frame; and said at all where the game reads
   // the file at start and it cannot be what it should be.

@@ -9,7 +9,10 @@
 #include "economy/help_bar.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registry.hpp"
+#include "engine/core/services.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_space.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"
 #include "gameplay/helper.hpp"
@@ -42,6 +45,18 @@ class FirstDoors : public ::testing::Test {
     return *obj;
   }
   bool Shown(const std::string& path) const { return At(path).activeInHierarchy(); }
+  // A finger on the middle of a shown object of the scene, whatever lies over it.
+  void PressOn(const std::string& scenePath) {
+    GameObject* obj = engine_->Find(scenePath);
+    ASSERT_TRUE(obj) << scenePath;
+    Vec2 min, size;
+    obj->LocalRect(min, size);
+    const Vec2 at = Input::CanvasToScreen(CanvasMatrix(*obj).Apply(min + size * 0.5f));
+    engine_->services().input().PointerDown(at);
+    Wait(0.05);
+    engine_->services().input().PointerUp(at);
+    Wait(0.05);
+  }
   bool HintBarShown() const {
     const HelpBar* bar = HelpBar::instance.get();
     return bar && bar->gameObject().activeInHierarchy();
@@ -99,30 +114,42 @@ TEST_F(FirstDoors, Door3HoldsTheHintBarBackWhenReachedByPlaying) {
   EXPECT_TRUE(Shown("Tips/OpenNotes"));
 }
 
-// The count is read a second after each tap: a fifth tap within that second
-// has taken it past four, so the tip never comes.
-TEST_F(FirstDoors, Door3FifthTapWithinTheSecondKeepsTheTipAway) {
+// An open note takes no more taps: one note tapped again and again is one
+// note, and only the fourth distinct note brings the tip, once, 1.5 s after it
+// however quickly the notes were opened; the hint bar then comes back to stay.
+TEST_F(FirstDoors, Door3TipNeedsFourDistinctNotesAndComesOnce) {
   OpenDoor(3);
-  for (int i = 1; i <= 3; ++i) {
-    Tap("Board/Note" + std::to_string(i) + "/Folded");
-    Wait(1.2);
-  }
-  Tap("Board/Note4/Folded");
-  Wait(0.5);
-  Tap("Board/Note4/Folded");
-  Wait(3);
-  EXPECT_EQ(Get<Level3New>("").sheetOpenCount, 5);
+  Tap("Board/Note2/Folded");
+  for (int i = 0; i < 4; ++i) PressOn(door_ + "Board/Note2/Folded");
+  Wait(2);
+  EXPECT_EQ(Get<Level3New>("").sheetOpenCount, 1);
+  EXPECT_FALSE(Get<Button>("Board/Note2/Folded").interactable);
   EXPECT_FALSE(Shown("Tips/Keypad"));
+  for (int i : {1, 3, 4}) {
+    Tap("Board/Note" + std::to_string(i) + "/Folded");
+    Wait(0.1);
+  }
+  Wait(1.3);  // 1.4 s after the fourth note
+  EXPECT_FALSE(Shown("Tips/Keypad"));
+  Wait(0.15);
+  EXPECT_TRUE(Shown("Tips/Keypad"));
+  Tap("Tips/Keypad/Card/OK");
+  Wait(3);
+  EXPECT_FALSE(Shown("Tips/Keypad"));
+  EXPECT_TRUE(HintBarShown());
 }
 
-TEST_F(FirstDoors, Door3OneNoteOpenedFourTimesCountsAsFour) {
-  OpenDoor(3);
-  for (int i = 0; i < 4; ++i) {
-    Tap("Board/Note2/Folded");
-    Wait(1.1);
-  }
-  Wait(0.5);
-  EXPECT_TRUE(Shown("Tips/Keypad"));
+// A dimmed tip covers the whole screen, the bars over the door included: the
+// keypad stays shut until the tip is read.
+TEST_F(FirstDoors, DimmedTipKeepsEnterCodeFromTaps) {
+  OpenDoor(4);
+  ASSERT_TRUE(Shown("Tips/HintBar"));
+  PressOn("Canvas/EnterCode");
+  EXPECT_EQ(engine_->Find("Canvas/Keypad"), nullptr) << "the keypad opened under the tip";
+  EXPECT_TRUE(Shown("Tips/HintBar"));
+  Tap("Tips/HintBar/Card/OK");
+  PressOn("Canvas/EnterCode");
+  EXPECT_NE(engine_->Find("Canvas/Keypad"), nullptr);
 }
 
 TEST_F(FirstDoors, Door4ChestUncoversItsPaperOneSecondAfterTheLidOpens) {

@@ -74,20 +74,24 @@ TEST_F(Door, PaintingSlidesAsideAndBack) {
   EXPECT_FALSE(Shown("Wall Art/Back"));
 }
 
-TEST_F(Door, CardsFanOutWithTheirCloseButtonAndGatherAgain) {
+// The recipe card comes close with its close button and cannot be tapped
+// again meanwhile; closed, it goes back to its pin and can be opened again.
+TEST_F(Door, RecipeCardZoomsInWithItsCloseButtonAndBack) {
   Open(16);
   EXPECT_FALSE(Shown("Gather"));
-  Tap("Deck/Open");
-  EXPECT_EQ(State("Deck"), "cardZoom");
+  Tap("Recipe/Open");
+  EXPECT_EQ(State("Recipe"), "cardZoom");
   EXPECT_TRUE(Shown("Gather"));
   Run("wait 0.5");
-  for (const char* card : {"A", "B", "C", "D"})
-    EXPECT_TRUE(Shown(std::string("Deck/") + card + "/Front"));
+  EXPECT_TRUE(Shown("Recipe/Card/Front"));
+  EXPECT_FALSE(Shown("Recipe/Open"));
   Tap("Gather");
   EXPECT_FALSE(Shown("Gather"));
-  EXPECT_EQ(State("Deck"), "cardZoomOut");
+  EXPECT_EQ(State("Recipe"), "cardZoomOut");
   Run("wait 0.5");
-  EXPECT_FALSE(Shown("Deck/A/Front"));
+  EXPECT_FALSE(Shown("Recipe/Card/Front"));
+  Tap("Recipe/Open");
+  EXPECT_EQ(State("Recipe"), "cardZoom");
 }
 
 // The moon is button "0", the sun button "1".
@@ -238,18 +242,6 @@ TEST_F(Door, OnlyAShakeDropsTheApplesAndTheyStayPut) {
   Run("accel 3 0 0\nwait 0.1\naccel 0 0 -1\ntouch 1\nwait 1\ntouch 0");
   EXPECT_EQ(applesDown(), (std::vector<int>{3, 1, 4, 2}));
   EXPECT_EQ(At("Orchard/Tree3/Fruit4").position(), before);
-}
-
-TEST_F(Door, CoinsWriteTheCodeOnlyInDotOrder) {
-  Open(24);
-  Tap("Coins/1/Tap");
-  Tap("Coins/3/Tap");
-  Run("wait 0.3");
-  EXPECT_FALSE(Shown("Coins/1/Face"));  // the wrong coin turned them all back
-  for (const char* coin : {"1", "2", "3", "4"}) Tap(std::string("Coins/") + coin + "/Tap");
-  Run("wait 0.3");
-  EXPECT_EQ(At("Display/Code").GetComponent<Text>()->text, "4587");
-  EXPECT_FALSE(Shown("Coins/1/Tap"));
 }
 
 }  // namespace

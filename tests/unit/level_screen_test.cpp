@@ -131,10 +131,13 @@ TEST_F(LevelScreen, NewProgressIsSavedAndPostedAtTheHandOver) {
 }
 
 TEST_F(LevelScreen, TheChallengeComesOnceAfterTheFirstFourLevels) {
+  // The tutorial tips of these doors dim everything until they are read.
   Start(3);
+  Run("tap **/Tips/HintBar/Card/OK");
   Run("press " + Solution() + "\nwait 2.05");
   EXPECT_FALSE(PanelUp("ChallengePanel"));  // index 3 is still one of the first four
   Run("wait 1.5");
+  Run("tap **/Tips/Look/Card/OK");
   Run("press " + Solution() + "\nwait 2.05");
   EXPECT_TRUE(PanelUp("ChallengePanel"));  // index 4, first of this run
   EXPECT_FALSE(PanelUp("ChallengeRewardPanel"));

@@ -8,6 +8,7 @@
 #include "engine/physics/edge_collider_2d.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_space.hpp"
 #include "engine/ui/event_system.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -139,6 +140,39 @@ TEST_F(Physics2D, ThePointerFindsAnObjectThroughItsCollider) {
   EXPECT_EQ(events.HitTest({1.6f * k, 2 * k}), nullptr);
   obj->SetActive(false);
   EXPECT_EQ(events.HitTest({k, 2 * k}), nullptr);
+}
+
+// A level panel's pieces sit on a canvas, in canvas units; the physics still
+// measures them in world units, so they fall, land and are picked where they
+// are drawn.
+TEST_F(Physics2D, ABodyOnACanvasFallsAndLandsInWorldUnits) {
+  const float k = kCanvasUnitsPerWorldUnit;
+  GameObject* canvas = engine_->CreateObject("Canvas");
+  canvas->rect();
+  canvas->AddComponent<Canvas>();
+  GameObject* floor = engine_->CreateObject("Shelf");
+  floor->SetActive(false);
+  floor->SetParent(canvas);
+  floor->SetPosition({0, -2 * k, 0});
+  floor->AddComponent<EdgeCollider2D>()->points = {{-2 * k, 0}, {2 * k, 0}};
+  floor->SetActive(true);
+  GameObject* box = engine_->CreateObject("Box");
+  box->SetActive(false);
+  box->SetParent(canvas);
+  box->rect().sizeDelta = {k, k};
+  auto* rb = box->AddComponent<Rigidbody2D>();
+  box->AddComponent<BoxCollider2D>()->size = {k, k};
+  box->AddComponent<Touchable>();
+  box->SetActive(true);
+
+  Steps(25);  // half a second of free fall
+  EXPECT_NEAR(rb->velocity().y, -9.81f / 2, 0.01f);
+  EXPECT_NEAR(box->position().y, -0.5f * 9.81f * 0.25f * k, 0.1f * k);
+  EXPECT_FLOAT_EQ(box->position().y, rb->position().y * k);
+
+  Steps(100);  // a box one world unit across rests on the shelf
+  EXPECT_NEAR(box->position().y, -1.5f * k, 0.02f * k);
+  EXPECT_EQ(engine_->services().events().HitTest({0.4f * k, -1.2f * k}), box);
 }
 
 }  // namespace

@@ -130,7 +130,12 @@ constexpr const char* kLayers = R"({"objects": [
        {"name": "M2", "rect": {"pos": [150, 0], "size": [200, 200]},
         "components": [{"type": "Image", "maskChildren": true}],
         "children": [{"name": "M3", "rect": {"size": [50, 50]}, "components": [{"type": "Image"}]}]}
-     ]}
+     ]},
+    {"name": "Over", "rect": {"pos": [300, 0], "size": [100, 100]},
+     "components": [{"type": "Canvas", "overrideSorting": true, "sortingOrder": 3}],
+     "children": [{"name": "O1", "components": [{"type": "Image"}]}]},
+    {"name": "Plain", "components": [{"type": "Canvas", "sortingOrder": 5}],
+     "children": [{"name": "P1", "components": [{"type": "Image"}]}]}
   ]}
 ]})";
 
@@ -362,8 +367,11 @@ TEST_F(UiFixture, DrawListPutsTheWorldFirstThenCanvasesBySortingOrderThenChildOr
   std::vector<std::string> names;
   const auto items = CollectDrawList(*engine);
   for (const DrawItem& d : items) names.push_back(d.object->name());
+  // A canvas inside another draws in its place unless it overrides the sorting.
   EXPECT_EQ(names, (std::vector<std::string>{"WorldB", "WorldC", "WorldA", "L1", "L1a", "L2", "M1",
-                                             "M2", "M3", "H1"}));
+                                             "M2", "M3", "P1", "H1", "O1"}));
+  // The overriding canvas keeps the place its parent gives it.
+  EXPECT_EQ(items.back().matrix.Apply({0, 0}), (Vec2{300, 0}));
 
   // World units land on the canvas at 192 per unit.
   Obj("WorldA")->SetPosition({1, -2, 0});

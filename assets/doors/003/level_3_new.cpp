@@ -27,16 +27,19 @@ void Level3New::OpenCodesheet() {
   GameObject* note = kit::TappedControl(engine()).parent();
   if (!note) throw MissingReference("the tapped note has no note above it");
   codeSheetAnim = &kit::AnimatorOf(kit::Child(*note, 1));
+  // An open note stays open: tapping it again must not count as another note,
+  // or one note tapped four times would claim all four digits.
+  kit::Disable(kit::TappedControl(engine()));
   ++sheetOpenCount;
   kit::PlayState(codeSheetAnim, "OpenInPlace");
-  StartCoroutine(CheckCount());
+  StartCoroutine(CheckCount(sheetOpenCount));
 }
 
-// The count is read a second after each tap, so a tap within that second that
-// goes past four keeps the tip away.
-Routine Level3New::CheckCount() {
+// Only the tap that opened the fourth note brings the tip, once, however
+// quickly the notes were opened.
+Routine Level3New::CheckCount(int opened) {
   co_await WaitForSeconds{kCountCheckSeconds};
-  if (sheetOpenCount != kSheetsToOpen) co_return;
+  if (opened != kSheetsToOpen) co_return;
   co_await WaitForSeconds{kTipDelaySeconds};
   if (Helper* h = helper.get()) h->ActivateHelper(1);
   SetHintBarShown(false);

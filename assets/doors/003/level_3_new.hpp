@@ -17,7 +17,7 @@ class Level3New : public Component {
   static constexpr float kTipDelaySeconds = 0.5f;
 
   Ref<Animator> codeSheetAnim;  // the note opened last
-  int sheetOpenCount = 0;       // taps on notes, not distinct notes
+  int sheetOpenCount = 0;       // notes opened: an open note takes no more taps
   Ref<Helper> helper;
 
   static void Describe(FieldSet& f);
@@ -31,7 +31,7 @@ class Level3New : public Component {
   // brings the hint bar with it: until the tip has let the bar in, every
   // showing of the panel holds it back.
   bool hintBarLetIn_ = false;
-  Routine CheckCount();
+  Routine CheckCount(int opened);
 };
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "assets/doors/012/level_12.hpp"
 
 #include "engine/core/engine.hpp"
+#include "levels/toolkit/puzzle_steps.hpp"
 #include "levels/toolkit/toolkit.hpp"
 
 namespace zv {
@@ -28,16 +29,8 @@ void Level12::CloseLetter() {
 
 void Level12::buttonTapped() {
   const int i = kit::NumberOf(kit::TappedControl(engine()));
-  GameObject& button = *buttons.at(static_cast<std::size_t>(i));
-  int& shown = count.at(static_cast<std::size_t>(i));
-  if (shown < kFaces) {
-    kit::Show(kit::Child(button, shown));
-    if (shown > 0) kit::Hide(kit::Child(button, shown - 1));
-    ++shown;
-  } else {
-    kit::Hide(kit::Child(button, kFaces - 1));
-    shown = 0;
-  }
+  kit::StepFace(*buttons.at(static_cast<std::size_t>(i)), count.at(static_cast<std::size_t>(i)),
+                kFaces);
   if (count != correctOrder) return;
   for (const Ref<GameObject>& b : buttons) kit::Disable(b);
   kit::Show(Code);
