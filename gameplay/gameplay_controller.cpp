@@ -239,11 +239,12 @@ Routine GameplayController::CorrectAnsOpenLevels() {
   const int solved = SelectLevel::selectedLevel;
   ProfileManager* profile = ProfileManager::Instance.get();
   bool betweenDoors = false;  // no challenge panel of its own comes after this door
+  bool checkRatingAndAds = false;
   if (solved < kFirstChallengedLevel) {
     Invoke([this] { OpenNextLevel(); }, kFirstLevelsNextDelay);
   } else if (profile && profile->isChallenged) {
     profile->rewardLevelsCompleted = SaturatingAdd(profile->rewardLevelsCompleted, 1);
-    StartCoroutine(ShowInterstitialCheck(solved));
+    checkRatingAndAds = true;
     RewardController* rewards = RewardController::instance.get();
     if (rewards) rewards->CheckForRewards(solved);
     betweenDoors = !rewards || !rewards->ChallengeRewardPanelUp();
@@ -264,8 +265,9 @@ Routine GameplayController::CorrectAnsOpenLevels() {
     }
   }
   // After the move on, so that what comes up reads the next level as the one
-  // the player goes to.
+  // the player goes to; the rating prompt, when one is due, comes over it.
   if (betweenDoors) onDoorOpened.Invoke(engine());
+  if (checkRatingAndAds) StartCoroutine(ShowInterstitialCheck(solved));
 }
 
 Routine GameplayController::ShowInterstitialCheck(int solvedLevel) {

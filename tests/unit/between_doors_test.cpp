@@ -71,8 +71,12 @@ class BetweenDoors : public ::testing::Test {
     return controller().solutions[static_cast<std::size_t>(controller().scenePanelNumber)];
   }
   ProfileManager& profile() { return *ProfileManager::Instance; }
-  // Types the door's code and waits until the next door is on screen.
-  void OpenDoor() { Run("press " + Solution() + "\nwait 3"); }
+  // Types the door's code and waits until the next door is on screen, past the
+  // level-complete panel when one comes.
+  void OpenDoor() {
+    Run("press " + Solution() + "\nwait 3");
+    if (Up("LevelUpRewardPanel")) Run("tap **/LevelUpRewardPanel/Card/Dismiss\nwait 1");
+  }
   // Past the announcement of the run's challenge, with `done` levels counted.
   void Challenged(int done) {
     profile().isChallenged = true;

@@ -124,10 +124,11 @@ TEST_F(LevelScreen, NewProgressIsSavedAndPostedAtTheHandOver) {
   EXPECT_EQ(prefs_().GetInt(keys::kMaxLevel), 1);
   EXPECT_EQ(Posted().reports, 1);
   EXPECT_EQ(Posted().best, 1);
-  // The first levels open the next one twice: at 2.3 s and again at 2.8 s.
+  // The first levels ask for the next one twice, at 2.3 s and again at 2.8 s;
+  // the second ask finds the next door waiting and counts nothing again.
   Run("wait 1.5");
-  EXPECT_EQ(Sent("level_start", 2), 2);
-  EXPECT_EQ(Sent("level_up", 1), 2);
+  EXPECT_EQ(Sent("level_start", 2), 1);
+  EXPECT_EQ(Sent("level_up", 1), 1);
 }
 
 TEST_F(LevelScreen, TheChallengeComesOnceAfterTheFirstFourLevels) {
