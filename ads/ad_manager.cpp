@@ -44,6 +44,11 @@ void AdManager::HideBanner() {
   if (BaseAdManager* b = Base()) b->HideBanner();
 }
 
+bool AdManager::isInterstitialVideoAvailable() {
+  BaseAdManager* b = Base();
+  return b && b->isInterstitialVideoAvailable();
+}
+
 bool AdManager::isInterstitialAvailable() {
   BaseAdManager* b = Base();
   return b && b->isInterstitialAvailable();

@@ -23,6 +23,7 @@ class AdManager : public Component {
   void ShowBanner();
   void HideBanner();
   bool isInterstitialAvailable();
+  bool isInterstitialVideoAvailable();
   void RequestInterstitial();
   void ShowInterstitial();
   void RequestInterstitialVideo();

@@ -104,6 +104,10 @@ bool BaseAdManager::isInterstitialAvailable() const {
   return interstitial && interstitial->IsLoaded();
 }
 
+bool BaseAdManager::isInterstitialVideoAvailable() const {
+  return interstitialVideo && interstitialVideo->IsLoaded();
+}
+
 void BaseAdManager::RequestInterstitial() {
   interstitial = std::make_shared<ads::InterstitialAd>(network(), idInterstitial);
   interstitial->OnAdClosed = [this] { OnInterstitialClosed(); };

@@ -73,6 +73,7 @@ class BaseAdManager : public Component {
   void ShowBanner();
   void HideBanner();
   bool isInterstitialAvailable() const;
+  bool isInterstitialVideoAvailable() const;
   void RequestInterstitial();
   void ShowInterstitial();
   void RequestInterstitialVideo();

@@ -5,6 +5,7 @@
 #include "economy/level_up_panel.hpp"
 #include "economy/rate_app_controller.hpp"
 #include "economy/rate_controller.hpp"
+#include "economy/rate_entry.hpp"
 #include "economy/reward_controller.hpp"
 #include "economy/reward_handler.hpp"
 #include "economy/reward_panel.hpp"
@@ -23,6 +24,7 @@ void RegisterEconomyPanelComponents(ComponentRegistry& r) {
   r.Register<RewardHandler>("RewardHandler");
   r.Register<RateController>("RateController");
   r.Register<RateAppController>("RateAppController");
+  r.Register<RateEntry>("RateEntry");
 }
 
 }  // namespace zv

@@ -17,6 +17,7 @@
 #include "sdk/leaderboard/leaderboard_board.hpp"
 #include "services/analytics_controller.hpp"
 #include "services/coin_shop_manager.hpp"
+#include "services/daily_reminder_toggle.hpp"
 #include "services/leaderboard_controller.hpp"
 #include "services/notifications_controller.hpp"
 #include "services/share_screen_controller.hpp"
@@ -53,6 +54,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Register<LeaderboardBoard>("LeaderboardBoard");
   r.Register<ShareScreenController>("ShareScreenController");
   r.Register<CoinShopManager>("CoinShopManager");
+  r.Register<DailyReminderToggle>("DailyReminderToggle");
   r.Register<ShopPanel>("ShopPanel");
   RegisterAdComponents(r);
   RegisterAnimToolkitComponents(r);

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "ads/ad_manager.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/services.hpp"
@@ -67,6 +68,8 @@ void SelectOption::Awake() {
   ClaimSceneInstance(instance, this);
   if (!prefs.HasKey(keys::kMaxLevel)) prefs.SetInt(keys::kMaxLevel, 0);
   StartCoroutine(Fade());
+  // Loaded while the player is on the menu, so that it is there if they leave.
+  if (AdManager* ads = AdManager::Instance.get()) ads->RequestInterstitialVideo();
   if (SettingsPanel && !SettingsPanel->children().empty()) {
     settingsRect = SettingsPanel->children().front().get();
   }
@@ -111,8 +114,15 @@ void SelectOption::PlayGame() {
   SceneLoader::Go(engine(), "Gameplay" + std::to_string(entry->second / 12));
 }
 
+// With the exit ad loaded, it shows and its close ends the app; without one the
+// app ends at once, so that "Yes" never leaves the player where they were.
 void SelectOption::QuitYes() {
   PlayButtonClick();
+  AdManager* ads = AdManager::Instance.get();
+  if (ads && ads->isInterstitialVideoAvailable()) {
+    ads->ShowInterstitialVideo();
+    return;
+  }
   ExitGame();
 }
 

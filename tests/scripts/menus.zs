@@ -29,4 +29,8 @@ wait 0.5
 tap Canvas/Menu/Icons/Quit
 wait 0.3
 tap Canvas/Quit/Card/Yes
+# the exit ad loaded on the menu; closing it ends the game
+wait 5.5
+tap **/TestAdOverlay/Dismiss
+wait 0.5
 expect-scene "never reached: the game has quit"

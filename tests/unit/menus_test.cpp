@@ -341,12 +341,13 @@ TEST_F(Menus, TheQuitDialogAsksAndTheBackKeyQuitsAtOnce) {
   Run("wait 2.5\ntap Canvas/Menu/Icons/Quit\nwait 0.3\ntap Canvas/Quit/Card/No\nwait 0.1");
   Run("expect-inactive Canvas/Quit\nexpect-scene \"Main Menu\"");
   EXPECT_FALSE(engine_->quitRequested());
-  // Once the game quits the script stops there, and stops well.
-  const std::string out =
-      Run("tap Canvas/Menu/Icons/Quit\nwait 0.3\ntap Canvas/Quit/Card/Yes\nwait 1\nexpect-scene "
-          "Nowhere");
+  // "Yes" shows the exit ad that loaded on the menu; its close ends the game,
+  // and once the game quits the script stops there, and stops well.
+  Run("tap Canvas/Menu/Icons/Quit\nwait 0.3\ntap Canvas/Quit/Card/Yes\nwait 1");
+  EXPECT_FALSE(engine_->quitRequested());
+  const std::string out = Run("wait 5\ntap **/TestAdOverlay/Dismiss\nwait 1\nexpect-scene Nowhere");
   EXPECT_TRUE(engine_->quitRequested());
-  EXPECT_NE(out.find("script ok: 3 commands"), std::string::npos) << out;
+  EXPECT_NE(out.find("script ok: 2 commands"), std::string::npos) << out;
   engine_.reset();
   Open("Main Menu");
   Run("key back");
