@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"
 #include "engine/ui/graphic.hpp"
+#include "gameplay/gameplay_controller.hpp"
 #include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -81,7 +83,7 @@ TEST_F(WorkshopPlans, TheSeventhClampTakesThemAllOffOverThePencilledFigures) {
   // leave a figure behind.
   std::string figures;
   for (int n : {6, 4, 2, 1, 3, 5}) figures += At(Clamp(n) + "/Mark").GetComponent<Text>()->text;
-  EXPECT_EQ(figures, "5927");
+  EXPECT_EQ(figures, GameplayController::instance->solutions.at(8));
 }
 
 TEST_F(WorkshopPlans, TheLeafletUnfoldsOverTheDoorAndFoldsBackOntoItsPin) {
@@ -97,6 +99,36 @@ TEST_F(WorkshopPlans, TheLeafletUnfoldsOverTheDoorAndFoldsBackOntoItsPin) {
   Wait(0.4);
   EXPECT_FALSE(Shown("Leaflet/Sheet"));
   EXPECT_TRUE(Shown("Leaflet/Folded"));
+}
+
+TEST_F(WorkshopPlans, TheRollInTheTubeUnrollsThePlanOnce) {
+  OpenDoor(48);
+  EXPECT_FALSE(Shown("Plans/Sheet")) << "the plan waits rolled up in its tube";
+  Tap("Plans/Roll");
+  Wait(0.7);
+  ASSERT_TRUE(Shown("Plans/Sheet"));
+  EXPECT_FLOAT_EQ(At("Plans/Sheet").localScale().y, 1.0f);
+  EXPECT_FALSE(Shown("Plans/Roll")) << "nothing left to unroll a second time";
+}
+
+TEST_F(WorkshopPlans, EachPlankEndsOnAFigureOfTheScaleAndThePlansOrderSpellsTheCode) {
+  OpenDoor(48);
+  // The plan's shelves from the top down.
+  std::string read;
+  for (const char* plank : {"Triangle", "Star", "Circle", "Square"}) {
+    const GameObject& board = At(std::string("Rack/") + plank);
+    const float end = board.position().x + board.rectSize().x;
+    int figures = 0;
+    for (int k = 1; k <= 9; ++k) {
+      const GameObject& mark = At("Rack/Scale/M" + std::to_string(k));
+      if (std::abs(mark.position().x - end) < 0.5f) {
+        read += mark.GetComponent<Text>()->text;
+        ++figures;
+      }
+    }
+    EXPECT_EQ(figures, 1) << plank << " must end on exactly one figure";
+  }
+  EXPECT_EQ(read, GameplayController::instance->solutions.at(11));
 }
 
 }  // namespace
