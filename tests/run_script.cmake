@@ -7,7 +7,12 @@ file(STRINGS "${SCRIPT}" first LIMIT_COUNT 1)
 file(STRINGS "${SCRIPT}" args REGEX "^# args: " LIMIT_COUNT 1)
 string(REGEX REPLACE "^# args: " "" args "${args}")
 separate_arguments(args UNIX_COMMAND "${args}")
-execute_process(COMMAND "${BIN}" --headless --data-dir "${WORK}" --seed 7 --script "${SCRIPT}" ${args}
+# Seed 7 unless the script names its own.
+set(seed --seed 7)
+if("${args}" MATCHES "--seed")
+  set(seed)
+endif()
+execute_process(COMMAND "${BIN}" --headless --data-dir "${WORK}" ${seed} --script "${SCRIPT}" ${args}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(first MATCHES "expect: fail")

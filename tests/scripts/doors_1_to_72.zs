@@ -1,0 +1,84 @@
+# A new player opens the first 72 doors as a player would: each door's
+# walkthrough, its code on the keypad, and every panel, prompt and ad on the
+# way dismissed. The blocks of twelve from door 13 on are shuffled for a new
+# player, so this seed's order is one of the orders the doors are solved in.
+wait 1.6
+expect-scene Gameplay0
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 12
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 24
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 36
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 48
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 60
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 72
