@@ -1,11 +1,21 @@
 # A new player meets what stands between doors where a player would: the
-# level-complete panel after a door, the game intro with the message before the
-# next door on coming back from the menu (in English, then in French), the
-# rating dialog and the daily reminders in the settings, and the exit ad on
-# leaving. Codes are typed straight from the doors' solutions.
+# picture hint of the second door, the level-complete panel after a door, the
+# game intro with the message before the next door on coming back from the
+# menu (in English, then in French), the rating dialog and the daily reminders
+# in the settings, and the exit ad on leaving. Codes are typed straight from
+# the doors' solutions.
 wait 1.6
 expect-scene Gameplay0
 solve
+# the second door has a picture hint beside it
+tap Canvas/Panels/Level2/PictureHint
+wait 0.5
+tap **/PictureHints/Panel/Card/HintDisplay/Lock
+wait 0.3
+expect-pref coins 350
+screenshot between_doors_picture_hint.png
+tap **/PictureHints/Panel/Card/Dismiss
+wait 0.3
 solve
 solve
 solve

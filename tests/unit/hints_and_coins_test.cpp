@@ -374,7 +374,7 @@ TEST_F(HintsAndCoins, TheHintOfferBuysTheHintAndPutsTheKeypadAway) {
 // pictures come from the level's resource folder.
 TEST_F(HintsAndCoins, ThePicturePanelSellsItsPicturesOnItsOwn) {
   Start(40, 120);
-  SelectLevel::selectedLevel = 0;  // record 1, which has pictures
+  SelectLevel::selectedLevel = 1;  // record 2, which has pictures
   GameObject* canvas = engine_->Find("Canvas");
   ASSERT_NE(canvas, nullptr);
   engine_->Instantiate(engine_->templates().Get("economy/picture_hints"), canvas);
@@ -404,7 +404,7 @@ TEST_F(HintsAndCoins, ThePicturePanelSellsItsPicturesOnItsOwn) {
   Run("wait 0.5\ntap **/PictureHints/Panel/Card/AnswerDisplay/Lock");
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(answer.picture, panel->sprites[1]);
-  // Record 1 has no answer video.
+  // Record 2 has no answer video.
   EXPECT_FALSE(Active("**/PictureHints/Panel/Card/AnswerDisplay/Video"));
   EXPECT_FALSE(Active("**/PictureHints/Panel/Card/AnswerDisplay/LongVideo"));
   Run("tap **/PictureHints/Panel/Card/Dismiss");
