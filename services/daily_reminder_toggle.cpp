@@ -8,7 +8,8 @@
 namespace zv {
 
 void DailyReminderToggle::Describe(FieldSet& f) {
-  f.field("stateLabel", &DailyReminderToggle::stateLabel).op("Toggle", &DailyReminderToggle::Toggle);
+  f.field("stateLabel", &DailyReminderToggle::stateLabel)
+      .op("Toggle", &DailyReminderToggle::Toggle);
 }
 
 bool DailyReminderToggle::RemindersOn() {
