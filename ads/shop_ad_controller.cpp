@@ -1,6 +1,7 @@
 #include "ads/shop_ad_controller.hpp"
 
 #include "ads/ad_manager.hpp"
+#include "economy/reward_controller.hpp"
 #include "engine/ui/button.hpp"
 #include "services/coin_shop_manager.hpp"
 
@@ -11,6 +12,7 @@ Ref<ShopAdController> ShopAdController::instance;
 void ShopAdController::Describe(FieldSet& f) {
   f.field("rewardedAdButton", &ShopAdController::rewardedAdButton)
       .op("WatchAD", &ShopAdController::WatchAD)
+      .op("WatchCountdownAd", &ShopAdController::WatchCountdownAd)
       .op("CloseShopMenu", &ShopAdController::CloseShopMenu);
 }
 
@@ -24,6 +26,12 @@ void ShopAdController::OnEnable() {
 
 void ShopAdController::WatchAD() {
   if (AdManager* ads = AdManager::Instance.get()) ads->ShowRewarded();
+}
+
+void ShopAdController::WatchCountdownAd() {
+  CloseShopMenu();
+  if (RewardController* rewards = RewardController::instance.get())
+    rewards->ShowRewardedInterstitialPopup();
 }
 
 void ShopAdController::CloseShopMenu() {

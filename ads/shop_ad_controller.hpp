@@ -21,6 +21,9 @@ class ShopAdController : public Component {
   void OnEnable() override;
 
   void WatchAD();
+  // The shorter offer: the shop closes and a countdown announces a rewarded
+  // interstitial, which the player may still turn down.
+  void WatchCountdownAd();
   void CloseShopMenu();
 };
 

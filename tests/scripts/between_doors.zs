@@ -1,9 +1,9 @@
 # A new player meets what stands between doors where a player would: the
-# picture hint of the second door, the level-complete panel after a door, the
-# game intro with the message before the next door on coming back from the
-# menu (in English, then in French), the rating dialog and the daily reminders
-# in the settings, and the exit ad on leaving. Codes are typed straight from
-# the doors' solutions.
+# picture hint of the second door, the coin shop's countdown to a rewarded
+# interstitial, the level-complete panel after a door, the game intro with the
+# message before the next door on coming back from the menu (in English, then
+# in French), the rating dialog and the daily reminders in the settings, and
+# the exit ad on leaving. Codes are typed straight from the doors' solutions.
 wait 1.6
 expect-scene Gameplay0
 solve
@@ -16,6 +16,19 @@ expect-pref coins 350
 screenshot between_doors_picture_hint.png
 tap **/PictureHints/Panel/Card/Dismiss
 wait 0.3
+# the coin shop's shorter offer: a countdown, then a rewarded interstitial
+tap **/CoinBar/Bar/Coins
+wait 0.6
+tap **/CountdownAd
+wait 1.2
+expect-active **/RewardedInterstitialPopup/Card
+screenshot between_doors_countdown.png
+wait 6
+expect-active **/TestAdOverlay
+wait 12
+tap **/TestAdOverlay/Dismiss
+wait 1
+expect-pref coins 500
 solve
 solve
 solve
@@ -49,6 +62,11 @@ solve
 solve
 press 9317
 wait 3
+# a minute has passed since the last interstitial: one comes over the panel
+expect-active **/TestAdOverlay
+wait 5
+tap **/TestAdOverlay/Dismiss
+wait 0.5
 expect-text **/LevelUpRewardPanel/Card/LevelNumber "Your Level - 13/240"
 # the last door of a room waits for the player before the next room comes in
 expect-scene Gameplay0
