@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/services.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics_world.hpp"
 
 namespace zv {
 
@@ -15,12 +16,15 @@ void SlideOnTilt::Start() {
 
 void SlideOnTilt::FixedUpdate() {
   const float ax = engine().services().input().acceleration().x;
-  // The limits hold the position before the move, so a slide may overshoot by one step.
-  const float x = rb->position().x;
-  if (!((ax < 0 && x > -kLimit) || (ax > 0 && x < kLimit))) return;
+  // Limits and steps are in world units also for a piece of a level panel, which
+  // is placed in canvas units: otherwise it could slide no more than a few dots.
   GameObject& obj = gameObject();
+  const float perWorldUnit = PlacementUnitsPerWorldUnit(obj);
+  // The limits hold the position before the move, so a slide may overshoot by one step.
+  const float x = rb->position().x / perWorldUnit;
+  if (!((ax < 0 && x > -kLimit) || (ax > 0 && x < kLimit))) return;
   const float rad = obj.rotation() * std::numbers::pi_v<float> / 180.0f;
-  const float d = ax * speed;
+  const float d = ax * speed * perWorldUnit;
   const Vec3 p = obj.position();
   obj.SetPosition({p.x + std::cos(rad) * d, p.y + std::sin(rad) * d, p.z});
 }
