@@ -32,6 +32,7 @@
 #include "assets/doors/068/level_68.hpp"
 #include "assets/doors/069/level_69.hpp"
 #include "assets/doors/081/leve_81.hpp"
+#include "assets/doors/083/level_83.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -70,6 +71,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level68>("Level68");
   r.Register<Level69>("Level69");
   r.Register<Leve81>("Leve81");
+  r.Register<Level83>("Level83");
 }
 
 }  // namespace zv
