@@ -31,6 +31,8 @@
 #include "assets/doors/067/level_67.hpp"
 #include "assets/doors/068/level_68.hpp"
 #include "assets/doors/069/level_69.hpp"
+#include "assets/doors/081/leve_81.hpp"
+#include "assets/doors/083/level_83.hpp"
 #include "assets/doors/085/level_85.hpp"
 #include "assets/doors/086/level_86.hpp"
 #include "assets/doors/089/level_89.hpp"
@@ -71,6 +73,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level67>("Level67");
   r.Register<Level68>("Level68");
   r.Register<Level69>("Level69");
+  r.Register<Leve81>("Leve81");
+  r.Register<Level83>("Level83");
   r.Register<Level85>("Level85");
   r.Register<Level86>("Level86");
   r.Register<Level89>("Level89");
