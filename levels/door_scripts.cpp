@@ -31,6 +31,7 @@
 #include "assets/doors/067/level_67.hpp"
 #include "assets/doors/068/level_68.hpp"
 #include "assets/doors/069/level_69.hpp"
+#include "assets/doors/074/level_74.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -68,6 +69,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level67>("Level67");
   r.Register<Level68>("Level68");
   r.Register<Level69>("Level69");
+  r.Register<Level74>("Level74");
 }
 
 }  // namespace zv
