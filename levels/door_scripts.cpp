@@ -32,6 +32,7 @@
 #include "assets/doors/068/level_68.hpp"
 #include "assets/doors/069/level_69.hpp"
 #include "assets/doors/074/level_74.hpp"
+#include "assets/doors/076/level_76.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -70,6 +71,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level68>("Level68");
   r.Register<Level69>("Level69");
   r.Register<Level74>("Level74");
+  r.Register<Level76>("Level76");
 }
 
 }  // namespace zv
