@@ -33,6 +33,7 @@
 #include "assets/doors/069/level_69.hpp"
 #include "assets/doors/074/level_74.hpp"
 #include "assets/doors/076/level_76.hpp"
+#include "assets/doors/077/level_77.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -72,6 +73,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level69>("Level69");
   r.Register<Level74>("Level74");
   r.Register<Level76>("Level76");
+  r.Register<Level77>("Level77");
 }
 
 }  // namespace zv
