@@ -31,6 +31,9 @@
 #include "assets/doors/067/level_67.hpp"
 #include "assets/doors/068/level_68.hpp"
 #include "assets/doors/069/level_69.hpp"
+#include "assets/doors/074/level_74.hpp"
+#include "assets/doors/076/level_76.hpp"
+#include "assets/doors/077/level_77.hpp"
 #include "assets/doors/081/leve_81.hpp"
 #include "assets/doors/083/level_83.hpp"
 #include "assets/doors/085/level_85.hpp"
@@ -73,6 +76,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level67>("Level67");
   r.Register<Level68>("Level68");
   r.Register<Level69>("Level69");
+  r.Register<Level74>("Level74");
+  r.Register<Level76>("Level76");
+  r.Register<Level77>("Level77");
   r.Register<Leve81>("Leve81");
   r.Register<Level83>("Level83");
   r.Register<Level85>("Level85");

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/services.hpp"
@@ -14,6 +15,7 @@ namespace zv {
 void Scrollbar::Describe(FieldSet& f) {
   f.field("value", &Scrollbar::value)
       .field("size", &Scrollbar::size)
+      .field("numberOfSteps", &Scrollbar::numberOfSteps)
       .field("direction", &Scrollbar::direction)
       .field("handleRect", &Scrollbar::handleRect)
       .field("onValueChanged", &Scrollbar::onValueChanged);
@@ -29,6 +31,10 @@ void Scrollbar::Awake() {
 
 void Scrollbar::Set(float v, bool notify) {
   v = std::clamp(v, 0.0f, 1.0f);
+  if (numberOfSteps > 1) {
+    const float gaps = static_cast<float>(numberOfSteps - 1);
+    v = std::round(v * gaps) / gaps;
+  }
   const bool changed = v != value;
   value = v;
   ShowValue();

@@ -14,10 +14,13 @@ namespace zv {
 // A handle sliding along a track: `value` 0..1 is its place, `size` 0..1 its
 // share of the track. "BottomToTop" or "LeftToRight". Dragging moves the
 // handle; a press on the track away from it brings its centre under the finger.
+// With `numberOfSteps` of 2 or more the value only stops on that many evenly
+// spaced places from 0 to 1 (3 steps: 0, 0.5 and 1 exactly).
 class Scrollbar : public Component, public DragHandler {
  public:
   float value = 0;
   float size = 0.2f;
+  int numberOfSteps = 0;
   std::string direction = "LeftToRight";
   Ref<GameObject> handleRect;  // its parent is the track (else the scrollbar itself)
   Binding onValueChanged;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/fields.hpp"
@@ -288,6 +290,23 @@ TEST_F(UiFixture, TheScrollbarAndTheScrollViewFollowEachOther) {
   Drag({330, -420}, {0, -100});
   EXPECT_NEAR(bar.value, 0.125f, 1e-3);
   EXPECT_NEAR(content->anchoredPosition().y, 700, 0.5);
+}
+
+TEST_F(UiFixture, AScrollbarWithStepsStopsOnlyOnThem) {
+  Boot();
+  auto& bar = Get<Scrollbar>("Canvas/Bar");
+  bar.numberOfSteps = 3;
+  // Halves land exactly, so that a puzzle may compare them with ==.
+  const std::vector<std::pair<float, float>> cases = {
+      {0.2f, 0}, {0.26f, 0.5f}, {0.5f, 0.5f}, {0.74f, 0.5f}, {0.8f, 1}, {1.4f, 1}, {-1, 0}};
+  for (const auto& [set, read] : cases) {
+    SCOPED_TRACE(set);
+    bar.SetValue(set);
+    EXPECT_EQ(bar.value, read);
+  }
+  // A drag is stepped too: from the bottom, a press in the middle of the track.
+  Drag({330, -450}, {0, 30});
+  EXPECT_EQ(bar.value, 0.5f);
 }
 
 TEST_F(UiFixture, SliderPressAndDragSendTheValueToTheBoundOperation) {
