@@ -31,6 +31,9 @@
 #include "assets/doors/067/level_67.hpp"
 #include "assets/doors/068/level_68.hpp"
 #include "assets/doors/069/level_69.hpp"
+#include "assets/doors/091/level_91.hpp"
+#include "assets/doors/094/level_94.hpp"
+#include "assets/doors/095/level_95.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -68,6 +71,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level67>("Level67");
   r.Register<Level68>("Level68");
   r.Register<Level69>("Level69");
+  r.Register<Level91>("Level91");
+  r.Register<Level94>("Level94");
+  r.Register<Level95>("Level95");
 }
 
 }  // namespace zv
