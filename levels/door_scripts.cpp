@@ -39,6 +39,9 @@
 #include "assets/doors/085/level_85.hpp"
 #include "assets/doors/086/level_86.hpp"
 #include "assets/doors/089/level_89.hpp"
+#include "assets/doors/091/level_91.hpp"
+#include "assets/doors/094/level_94.hpp"
+#include "assets/doors/095/level_95.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -84,6 +87,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level85>("Level85");
   r.Register<Level86>("Level86");
   r.Register<Level89>("Level89");
+  r.Register<Level91>("Level91");
+  r.Register<Level94>("Level94");
+  r.Register<Level95>("Level95");
 }
 
 }  // namespace zv
