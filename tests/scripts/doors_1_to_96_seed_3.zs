@@ -1,5 +1,5 @@
-# The first 72 doors in the shuffled order of another seed.
-# args: --seed 11
+# The first 96 doors in the shuffled order of another seed.
+# args: --seed 3
 wait 1.6
 solve
 solve
@@ -73,4 +73,28 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 72
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 96

@@ -1,4 +1,4 @@
-# A new player opens the first 72 doors as a player would: each door's
+# A new player opens the first 96 doors as a player would: each door's
 # walkthrough, its code on the keypad, and every panel, prompt and ad on the
 # way dismissed. The blocks of twelve from door 13 on are shuffled for a new
 # player, so this seed's order is one of the orders the doors are solved in.
@@ -82,3 +82,29 @@ solve
 solve
 solve
 expect-pref maxLevel 72
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 84
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 96
