@@ -84,20 +84,62 @@ void FrameRenderer::Draw(Engine& engine) {
 }
 
 void FrameRenderer::Draw(const std::vector<DrawItem>& items) {
+  Prepare(items);
+  Submit();
+}
+
+bool FrameRenderer::Prepare(Engine& engine) {
+  return Prepare(CollectDrawList(engine));
+}
+
+bool FrameRenderer::Prepare(const std::vector<DrawItem>& items) {
   settler_.NextFrame();
-  Clear();
+  pictureTextures_->BeginFrame();
+  textTextures_->BeginFrame();
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const Vec2 scale = OutputScale();
+  prepared_.Begin(viewport, scale.x, scale.y, uploads());
   for (const DrawItem& item : items) {
     if (item.color.a <= 0) continue;
+    SDL_Rect clip{};
     if (item.clip) {
-      const SDL_Rect clip = ClipToLogical(*item.clip);
+      clip = ClipToLogical(*item.clip);
       if (clip.w <= 0 || clip.h <= 0) continue;
-      SDL_RenderSetClipRect(renderer_, &clip);
-    } else {
-      SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    DrawOne(item);
+    clip_ = item.clip ? &clip : nullptr;
+    PlanOne(item);
+  }
+  clip_ = nullptr;
+  prepared_.Finish(uploads());
+  return !shownValid_ || !prepared_.SameAs(shown_);
+}
+
+void FrameRenderer::Submit() {
+  Clear();
+  for (const FramePlan::Batch& batch : prepared_.batches()) {
+    SDL_RenderSetClipRect(renderer_, batch.clipped ? &batch.clip : nullptr);
+    if (SDL_RenderGeometry(renderer_, batch.texture, prepared_.vertices(batch), batch.vertexCount,
+                           QuadIndices(batch.vertexCount / 4), batch.vertexCount / 4 * 6) != 0) {
+      spdlog::debug("render: geometry refused: {}", SDL_GetError());
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Two triangles a quad, sharing the diagonal from the top left corner, for
+// `quads` quads of four corners in a row.
+const int* FrameRenderer::QuadIndices(int quads) {
+  for (int q = static_cast<int>(indices_.size() / 6); q < quads; ++q)
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(q * 4 + i);
+  return indices_.data();
+}
+
+void FrameRenderer::MarkShown() {
+  // Copied, not swapped: the prepared frame stays whole for a caller that
+  // submits it again, and the copy reuses the room of the last one.
+  shown_ = prepared_;
+  shownValid_ = true;
 }
 
 // The bars around a letterboxed canvas take the ink colour, so the phone's
@@ -113,17 +155,17 @@ void FrameRenderer::Clear() {
   SDL_RenderFillRect(renderer_, &canvas);
 }
 
-void FrameRenderer::DrawOne(const DrawItem& item) {
+void FrameRenderer::PlanOne(const DrawItem& item) {
   if (item.graphic == nullptr) {
-    DrawImage(item, nullptr);
+    PlanImage(item, nullptr);
   } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-    DrawImage(item, image);
+    PlanImage(item, image);
   } else if (const auto* label = dynamic_cast<const Text*>(item.graphic)) {
-    DrawLabel(item, *label);
+    PlanLabel(item, *label);
   }
 }
 
-void FrameRenderer::DrawImage(const DrawItem& item, const Image* image) {
+void FrameRenderer::PlanImage(const DrawItem& item, const Image* image) {
   ImageShape shape;
   shape.rectMin = item.rectMin;
   shape.rectSize = item.rectSize;
@@ -139,7 +181,7 @@ void FrameRenderer::DrawImage(const DrawItem& item, const Image* image) {
   if (name.empty()) {
     shape.preserveAspect = false;
     shape.mode = shape.mode == ImageMode::kFilled ? shape.mode : ImageMode::kSimple;
-    DrawQuads(nullptr, item.matrix, LayOutImage(shape), item.color);
+    PlanQuads(nullptr, item.matrix, LayOutImage(shape), item.color);
     return;
   }
 
@@ -147,7 +189,7 @@ void FrameRenderer::DrawImage(const DrawItem& item, const Image* image) {
   const auto intrinsic = needsOwnSize ? IntrinsicSize(name) : std::nullopt;
   if (needsOwnSize && !intrinsic) {
     ReportBroken(name);
-    DrawQuads(nullptr, item.matrix, {{item.rectMin, item.rectSize}}, kBroken);
+    PlanQuads(nullptr, item.matrix, {{item.rectMin, item.rectSize}}, kBroken);
     return;
   }
   if (intrinsic)
@@ -163,13 +205,13 @@ void FrameRenderer::DrawImage(const DrawItem& item, const Image* image) {
   SDL_Texture* texture = PictureTexture(name, PixelSpan(span.x, px.x), PixelSpan(span.y, px.y));
   if (texture == nullptr) {
     ReportBroken(name);
-    DrawQuads(nullptr, item.matrix, {{item.rectMin, item.rectSize}}, kBroken);
+    PlanQuads(nullptr, item.matrix, {{item.rectMin, item.rectSize}}, kBroken);
     return;
   }
-  DrawQuads(texture, item.matrix, quads, item.color);
+  PlanQuads(texture, item.matrix, quads, item.color);
 }
 
-void FrameRenderer::DrawLabel(const DrawItem& item, const Text& label) {
+void FrameRenderer::PlanLabel(const DrawItem& item, const Text& label) {
   if (label.text.empty()) return;
   const Vec2 px = AxisScale(item.matrix) * OutputScale();
   const int boxH = PixelSpan(item.rectSize.y, px.y);
@@ -196,10 +238,10 @@ void FrameRenderer::DrawLabel(const DrawItem& item, const Text& label) {
     return drawn ? textTextures_->Insert(key, drawn->pixels) : nullptr;
   });
   if (texture == nullptr) return;
-  DrawQuads(texture, item.matrix, {quad}, item.color);
+  PlanQuads(texture, item.matrix, {quad}, item.color);
 }
 
-void FrameRenderer::DrawQuads(SDL_Texture* texture, const Affine& m,
+void FrameRenderer::PlanQuads(SDL_Texture* texture, const Affine& m,
                               const std::vector<ImageQuad>& quads, Color color) {
   // The tint rides on the vertices, which modulate the texture in every back
   // end; the software renderer ignores a texture's own colour mod in geometry.
@@ -211,24 +253,16 @@ void FrameRenderer::DrawQuads(SDL_Texture* texture, const Affine& m,
     const SDL_FPoint p = ToLogical(m.Apply(local));
     return SDL_FPoint{std::round(p.x * scale.x) / scale.x, std::round(p.y * scale.y) / scale.y};
   };
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve(quads.size() * 4);
-  indices.reserve(quads.size() * 6);
+  corners_.clear();
   for (const ImageQuad& q : quads) {
-    const int base = static_cast<int>(vertices.size());
     const Vec2 lo = q.min, hi = q.min + q.size;
     // Corners in the texture's order: top left, top right, bottom right, bottom left.
-    vertices.push_back({at({lo.x, hi.y}), tint, {q.u0, q.v0}});
-    vertices.push_back({at({hi.x, hi.y}), tint, {q.u1, q.v0}});
-    vertices.push_back({at({hi.x, lo.y}), tint, {q.u1, q.v1}});
-    vertices.push_back({at({lo.x, lo.y}), tint, {q.u0, q.v1}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    corners_.push_back({at({lo.x, hi.y}), tint, {q.u0, q.v0}});
+    corners_.push_back({at({hi.x, hi.y}), tint, {q.u1, q.v0}});
+    corners_.push_back({at({hi.x, lo.y}), tint, {q.u1, q.v1}});
+    corners_.push_back({at({lo.x, lo.y}), tint, {q.u0, q.v1}});
   }
-  if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                         indices.data(), static_cast<int>(indices.size())) != 0) {
-    spdlog::debug("render: geometry refused: {}", SDL_GetError());
-  }
+  prepared_.Add(texture, clip_, corners_.data(), static_cast<int>(quads.size()));
 }
 
 template <class Make>

@@ -16,6 +16,7 @@ SDL_Texture* TextureCache::Find(const std::string& key) {
   const auto hit = entries_.find(key);
   if (hit == entries_.end()) return nullptr;
   recency_.splice(recency_.begin(), recency_, hit->second.recency);
+  hit->second.frame = frame_;
   return hit->second.texture;
 }
 
@@ -39,7 +40,7 @@ SDL_Texture* TextureCache::Insert(const std::string& key, const Pixels& pixels) 
   ++uploads_;
   bytes_ += pixels.Bytes();
   recency_.push_front(key);
-  entries_.emplace(key, Entry{texture, pixels.Bytes(), recency_.begin()});
+  entries_.emplace(key, Entry{texture, pixels.Bytes(), recency_.begin(), frame_});
   EvictBeyondBudget();
   return texture;
 }
@@ -51,10 +52,12 @@ void TextureCache::Clear() {
   bytes_ = 0;
 }
 
-// The newest entry stays whatever its size: it is about to be drawn.
+// Use moves an entry to the front, so the ones this frame uses are all ahead of
+// the first one found from the back that it uses.
 void TextureCache::EvictBeyondBudget() {
-  while (bytes_ > budget_ && recency_.size() > 1) {
+  while (bytes_ > budget_ && !recency_.empty()) {
     const auto victim = entries_.find(recency_.back());
+    if (victim->second.frame == frame_) break;
     SDL_DestroyTexture(victim->second.texture);
     bytes_ -= victim->second.bytes;
     entries_.erase(victim);
