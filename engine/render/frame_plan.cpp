@@ -9,10 +9,13 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+bool SameState(const FramePlan::Batch& a, const FramePlan::Batch& b) {
+  return a.texture == b.texture && a.blend == b.blend && a.nearest == b.nearest &&
+         a.clipped == b.clipped && (!a.clipped || SameRect(a.clip, b.clip));
+}
+
 bool SameBatch(const FramePlan::Batch& a, const FramePlan::Batch& b) {
-  return a.texture == b.texture && a.clipped == b.clipped &&
-         (!a.clipped || SameRect(a.clip, b.clip)) && a.firstVertex == b.firstVertex &&
-         a.vertexCount == b.vertexCount;
+  return SameState(a, b) && a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount;
 }
 
 }  // namespace
@@ -26,23 +29,16 @@ void FramePlan::Begin(const SDL_Rect& viewport, float scaleX, float scaleY, std:
   uploadsBefore_ = uploadsAfter_ = uploads;
 }
 
-void FramePlan::Add(SDL_Texture* texture, const SDL_Rect* clip, const SDL_Vertex* corners,
-                    int quads) {
+void FramePlan::Add(const Batch& state, const SDL_Vertex* corners, int quads) {
   if (quads <= 0) return;
-  Batch next;
-  next.texture = texture;
-  next.clipped = clip != nullptr;
-  if (clip) next.clip = *clip;
+  Batch next = state;
+  if (!next.clipped) next.clip = {};
   next.firstVertex = static_cast<int>(vertices_.size());
   next.vertexCount = quads * 4;
   vertices_.insert(vertices_.end(), corners, corners + next.vertexCount);
-  if (!batches_.empty()) {
-    Batch& last = batches_.back();
-    if (last.texture == next.texture && last.clipped == next.clipped &&
-        (!last.clipped || SameRect(last.clip, next.clip))) {
-      last.vertexCount += next.vertexCount;
-      return;
-    }
+  if (!batches_.empty() && SameState(batches_.back(), next)) {
+    batches_.back().vertexCount += next.vertexCount;
+    return;
   }
   batches_.push_back(next);
 }

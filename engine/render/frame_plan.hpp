@@ -15,6 +15,10 @@ class FramePlan {
  public:
   struct Batch {
     SDL_Texture* texture = nullptr;
+    bool blend = true;
+    // Sampled nearest: only where every texel lands on exactly one output
+    // pixel, which then gets the same colour as filtered, for less work.
+    bool nearest = false;
     bool clipped = false;
     SDL_Rect clip{};
     int firstVertex = 0;
@@ -27,8 +31,9 @@ class FramePlan {
   // Ends it with the count of textures made by then.
   void Finish(std::size_t uploads) { uploadsAfter_ = uploads; }
   // Adds quads (four corners each, in the order top left, top right, bottom
-  // right, bottom left); one that shares the last one's texture and clip joins it.
-  void Add(SDL_Texture* texture, const SDL_Rect* clip, const SDL_Vertex* corners, int quads);
+  // right, bottom left) drawn as `state` says (its vertex range is ignored);
+  // quads drawn as the last ones are join them.
+  void Add(const Batch& state, const SDL_Vertex* corners, int quads);
 
   const std::vector<Batch>& batches() const { return batches_; }
   const SDL_Vertex* vertices(const Batch& b) const { return vertices_.data() + b.firstVertex; }

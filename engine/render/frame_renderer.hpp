@@ -22,6 +22,7 @@ class PictureCache;
 class Text;
 class TextRaster;
 class TextureCache;
+struct CachedTexture;
 struct DrawItem;
 
 // Draws frames of the engine into an SDL renderer whose logical size is the
@@ -64,18 +65,27 @@ class FrameRenderer {
 
  private:
   void Clear();
+  // The frame's first draw is an opaque picture over all of the canvas.
+  bool CanvasCovered() const;
   const int* QuadIndices(int quads);
+  void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
+  // Whether each quad just laid out maps its texels one to one onto output pixels.
+  bool EveryTexelOnOnePixel(const CachedTexture& texture) const;
   void PlanOne(const DrawItem& item);
   void PlanImage(const DrawItem& item, const Image* image);
   void PlanLabel(const DrawItem& item, const Text& label);
-  void PlanQuads(SDL_Texture* texture, const Affine& m, const std::vector<ImageQuad>& quads,
+  void PlanQuads(const CachedTexture* texture, const Affine& m, const std::vector<ImageQuad>& quads,
                  Color color);
-  SDL_Texture* PictureTexture(const std::string& name, int width, int height);
+  // A local point on the output, on a whole output pixel.
+  SDL_FPoint Place(const Affine& m, Vec2 local) const;
+  // Whether the whole texture lands upright on exactly width x height output pixels.
+  bool LandsOneToOne(const Affine& m, const ImageQuad& q, int width, int height) const;
+  const CachedTexture* PictureTexture(const std::string& name, int width, int height, bool trim);
   // The texture for `key`, or while its size is still moving the one last made
   // for `identity`; `make` rasterises and uploads it.
   template <class Make>
-  SDL_Texture* Settled(TextureCache& cache, const std::string& identity, const std::string& key,
-                       Make make);
+  const CachedTexture* Settled(TextureCache& cache, const std::string& identity,
+                               const std::string& key, Make make);
   std::optional<PictureSize> IntrinsicSize(const std::string& name);
   void ReportBroken(const std::string& name);
   Vec2 OutputScale() const;
@@ -97,6 +107,7 @@ class FrameRenderer {
   const SDL_Rect* clip_ = nullptr;
   std::vector<SDL_Vertex> corners_;
   std::vector<int> indices_;
+  Vec2 scale_{1, 1};  // the output's, for the frame being prepared
 };
 
 }  // namespace zv

@@ -12,6 +12,20 @@ struct SDL_Texture;
 
 namespace zv {
 
+// One uploaded texture and what drawing it needs to know of its pixels.
+struct CachedTexture {
+  SDL_Texture* handle = nullptr;
+  // The full size of the pixels it was made from.
+  int width = 0, height = 0;
+  // The part of those pixels it holds; the rest is wholly transparent and was
+  // left out, as blending it changes nothing and costs as much as the rest.
+  int keptX = 0, keptY = 0, keptW = 0, keptH = 0;
+  // Every pixel is opaque: drawn at full alpha it needs no blending.
+  bool opaque = false;
+
+  bool trimmed() const { return keptX != 0 || keptY != 0 || keptW != width || keptH != height; }
+};
+
 // Textures uploaded to one renderer, by a caller's key, dropping the least
 // recently used once the pixels held exceed the byte budget. A frame's textures
 // are all worked out before any is drawn, so none used since the last
@@ -27,9 +41,11 @@ class TextureCache {
   // Starts a frame: the textures of the frame before may go again.
   void BeginFrame() { ++frame_; }
   // Null when the key was never inserted or has been evicted.
-  SDL_Texture* Find(const std::string& key);
-  // Uploads straight-alpha ARGB pixels; null (with a warning) when the renderer refuses.
-  SDL_Texture* Insert(const std::string& key, const Pixels& pixels);
+  const CachedTexture* Find(const std::string& key);
+  // Uploads straight-alpha ARGB pixels; null (with a warning) when the renderer
+  // refuses. `trim` leaves out the transparent margin, but for one pixel that
+  // keeps the edge as it was for a texture drawn stretched.
+  const CachedTexture* Insert(const std::string& key, const Pixels& pixels, bool trim = false);
   void Clear();
 
   std::size_t bytes() const { return bytes_; }
@@ -38,7 +54,7 @@ class TextureCache {
 
  private:
   struct Entry {
-    SDL_Texture* texture;
+    CachedTexture texture;
     std::size_t bytes;
     std::list<std::string>::iterator recency;
     long frame;  // the last frame that used it

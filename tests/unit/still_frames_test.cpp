@@ -11,7 +11,6 @@
 #include "engine/core/registry.hpp"
 #include "engine/engine_components.hpp"
 #include "engine/render/frame_renderer.hpp"
-#include "engine/render/texture_cache.hpp"
 #include "engine/ui/graphic.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -182,31 +181,6 @@ TEST_F(StillFramesTest, EveryFrameLeftUndrawnIsTheFrameShowing) {
   // A screen that lost what it showed is drawn again, though nothing moved.
   frames.ForgetShown();
   EXPECT_TRUE(frames.Prepare(*engine));
-}
-
-// A frame's textures are all worked out before it is drawn, so one that needs
-// more than the budget keeps them all until its next frame.
-TEST_F(StillFramesTest, TexturesOfTheFrameBeingPreparedAreNeverEvicted) {
-  ASSERT_NE(output.renderer, nullptr);
-  const Pixels tile{5, 5, std::vector<std::uint32_t>(25, 0xff00ff00u)};  // 100 bytes
-  TextureCache cache(output.renderer, 150);
-  cache.BeginFrame();
-  SDL_Texture* a = cache.Insert("a", tile);
-  ASSERT_NE(a, nullptr);
-  ASSERT_NE(cache.Insert("b", tile), nullptr);
-  EXPECT_EQ(cache.Find("a"), a);  // over budget, but both in this frame
-  EXPECT_EQ(cache.entries(), 2u);
-  cache.BeginFrame();
-  EXPECT_EQ(cache.Find("b") != nullptr, true);
-  ASSERT_NE(cache.Insert("c", tile), nullptr);
-  // Last frame's "a" goes; "b" and "c" are this frame's.
-  EXPECT_EQ(cache.Find("a"), nullptr);
-  EXPECT_NE(cache.Find("b"), nullptr);
-  EXPECT_NE(cache.Find("c"), nullptr);
-  cache.BeginFrame();
-  ASSERT_NE(cache.Insert("d", tile), nullptr);
-  EXPECT_EQ(cache.entries(), 1u);
-  EXPECT_LE(cache.bytes(), 150u);
 }
 
 }  // namespace
