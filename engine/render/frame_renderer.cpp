@@ -19,9 +19,10 @@
 namespace zv {
 namespace {
 
-// Rasterised pictures are only kept to refill evicted textures, so a modest
-// budget does; textures are what every frame draws from.
-constexpr std::size_t kPictureBudget = 16u << 20;
+// Rasterised pictures would only refill evicted textures, and each one kept
+// is a second copy of a texture the renderer already holds: none is kept but
+// the last one made.
+constexpr std::size_t kPictureBudget = 0;
 constexpr std::size_t kPictureTextureBudget = 96u << 20;
 constexpr std::size_t kTextTextureBudget = 32u << 20;
 // An unwrapped label may run past its box; it gets this many box widths of room.
