@@ -169,7 +169,9 @@ std::unique_ptr<Window> OpenFullSizeWindow(const MenuDraw& scene) {
 // A frame as the desktop build runs it: events, the engine's step, drawing and
 // showing. The window keeps to 60 frames a second by sleeping after it shows a
 // frame early; frames here start a whole frame apart, so that it never sleeps
-// and the time is the work alone.
+// and the time is the work alone. The screen stands still, which the window
+// would leave undrawn: each frame is drawn and shown in full all the same, as
+// when everything on it moves.
 void BM_FrameDrawWindow(benchmark::State& state) {
   MenuDraw scene;
   const auto window = OpenFullSizeWindow(scene);
@@ -179,16 +181,39 @@ void BM_FrameDrawWindow(benchmark::State& state) {
   }
   // SDL falls back on a display-less driver when there is no X server: say which drew.
   state.SetLabel(SDL_GetCurrentVideoDriver());
+  int drawn = 0;
   TimeFrames(state, std::chrono::duration<double>(Window::kFrameSeconds), [&] {
     window->PumpEvents(*scene.engine);
     scene.engine->Step(Window::kFrameSeconds);
-    window->Present(*scene.engine);
+    window->RedrawNext();
+    drawn += window->Present(*scene.engine);
   });
+  state.counters["frames_drawn"] = drawn;
   const auto shown = window->Capture(*scene.engine);
   if (!shown || shown->width != 1080 || shown->height != 1920)
     state.SkipWithError("the window does not draw at 1080 x 1920");
 }
 BENCHMARK(BM_FrameDrawWindow)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same screen left still, as the window runs it: after the first frame
+// each one is worked out, found to be the one showing and left undrawn.
+void BM_FrameStillWindow(benchmark::State& state) {
+  MenuDraw scene;
+  const auto window = OpenFullSizeWindow(scene);
+  if (!window) {
+    state.SkipWithError("no display to open a window on");
+    return;
+  }
+  state.SetLabel(SDL_GetCurrentVideoDriver());
+  int drawn = 0;
+  TimeFrames(state, std::chrono::duration<double>(Window::kFrameSeconds), [&] {
+    window->PumpEvents(*scene.engine);
+    scene.engine->Step(Window::kFrameSeconds);
+    drawn += window->Present(*scene.engine);
+  });
+  state.counters["frames_drawn"] = drawn;
+}
+BENCHMARK(BM_FrameStillWindow)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The engine's share of those frames: the step and the drawing order, with
 // nothing rasterised.
@@ -244,7 +269,7 @@ void MeasurePeakMemory(benchmark::State& state, double before, Frame frame) {
   state.counters["peak_rss_before_MB"] = before;
 }
 
-// In the window, at the window's own pace.
+// In the window, at the window's own pace, each frame drawn and shown in full.
 void BM_PeakMemoryWindow600Frames(benchmark::State& state) {
   const double before = PeakRssMegabytes();
   MenuDraw scene;
@@ -257,10 +282,40 @@ void BM_PeakMemoryWindow600Frames(benchmark::State& state) {
   MeasurePeakMemory(state, before, [&] {
     window->PumpEvents(*scene.engine);
     scene.engine->Step(Window::kFrameSeconds);
+    window->RedrawNext();
     window->Present(*scene.engine);
   });
 }
 BENCHMARK(BM_PeakMemoryWindow600Frames)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// Memory that grows a little each frame only shows over many: 100,000 frames
+// in the window at its default size, each drawn and shown in full, back to back.
+void BM_PeakMemoryWindow100kFrames(benchmark::State& state) {
+  constexpr int kEarly = 1000, kLong = 100000;
+  const double before = PeakRssMegabytes();
+  MenuDraw scene;
+  const auto window = Window::Open({.title = "zv_bench", .followFocus = false, .paced = false},
+                                   scene.folder.assets());
+  if (!window) {
+    state.SkipWithError("no display to open a window on");
+    return;
+  }
+  state.SetLabel(SDL_GetCurrentVideoDriver());
+  double early = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kLong; ++i) {
+      window->PumpEvents(*scene.engine);
+      scene.engine->Step(Window::kFrameSeconds);
+      window->RedrawNext();
+      window->Present(*scene.engine);
+      if (i + 1 == kEarly) early = PeakRssMegabytes();
+    }
+  }
+  state.counters["peak_rss_1000_frames_MB"] = early;
+  state.counters["peak_rss_100000_frames_MB"] = PeakRssMegabytes();
+  state.counters["peak_rss_before_MB"] = before;
+}
+BENCHMARK(BM_PeakMemoryWindow100kFrames)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // With no display, each frame read back.
 void BM_PeakMemoryOffscreen600Frames(benchmark::State& state) {

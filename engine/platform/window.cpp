@@ -55,8 +55,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options,
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer = SDL_CreateRenderer(
+      window, -1, SDL_RENDERER_ACCELERATED | (options.paced ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (renderer == nullptr) {
     spdlog::info("window: no accelerated renderer ({}); drawing in software", SDL_GetError());
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -73,18 +73,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options,
   spdlog::info("window: {}x{} on the {} renderer{}", options.width, options.height, info.name,
                vsync ? " with vsync" : "");
   SDL_RenderSetLogicalSize(renderer, FrameRenderer::kLogicalWidth, FrameRenderer::kLogicalHeight);
-  return std::unique_ptr<Window>(
-      new Window(window, renderer, vsync, options.followFocus, assetsDir));
+  return std::unique_ptr<Window>(new Window(window, renderer, vsync, options, assetsDir));
 }
 
-Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync, bool followFocus,
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const WindowOptions& options,
                const std::filesystem::path& assetsDir)
     : window_(window),
       renderer_(renderer),
       vsync_(vsync),
-      followFocus_(followFocus),
+      followFocus_(options.followFocus),
+      paced_(options.paced),
       frame_(std::make_unique<FrameRenderer>(renderer, assetsDir, kSettleFrames)),
-      lastPresent_(Now()) {}
+      lastFrame_(Now()) {}
 
 Window::~Window() {
   // The textures go with the renderer that made them, and it with its window.
@@ -116,12 +116,19 @@ bool Window::PumpEvents(Engine& engine) {
         break;
       case WindowInput::Action::kToggleFullscreen:
         ToggleFullscreen();
+        redraw_ = true;
         break;
+      // A window that comes back may have lost what it showed without saying so.
       case WindowInput::Action::kBackground:
         if (followFocus_) engine.SetPaused(true);
+        redraw_ = true;
         break;
       case WindowInput::Action::kForeground:
         if (followFocus_) engine.SetPaused(false);
+        redraw_ = true;
+        break;
+      case WindowInput::Action::kRedraw:
+        redraw_ = true;
         break;
       case WindowInput::Action::kNone:
         break;
@@ -137,13 +144,34 @@ void Window::ToggleFullscreen() {
     spdlog::warn("window: cannot change fullscreen: {}", SDL_GetError());
 }
 
-void Window::Present(Engine& engine) {
-  frame_->Draw(engine);
-  SDL_RenderPresent(renderer_);
-  // Vsync that a driver claims but does not keep would spin; the wait costs nothing when it does.
-  const double left = kFrameSeconds - (Now() - lastPresent_);
-  if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
-  lastPresent_ = Now();
+bool Window::Present(Engine& engine) {
+  // The frame is worked out in full either way: that is what tells a still
+  // screen, and what lets a size that has come to rest be rasterised on time.
+  const bool draw = frame_->Prepare(engine) || redraw_;
+  if (draw) {
+    frame_->Submit();
+    SDL_RenderPresent(renderer_);
+    frame_->MarkShown();
+    redraw_ = false;
+  }
+  WaitForNextFrame(draw);
+  return draw;
+}
+
+void Window::WaitForNextFrame(bool shown) {
+  const double left = kFrameSeconds - (Now() - lastFrame_);
+  if (paced_ && left > 0.001) {
+    const auto ms = static_cast<Uint32>(left * 1000.0);
+    // Vsync that a driver claims but does not keep would spin; the wait costs
+    // nothing when it does. While frames are shown they keep their pace; a still
+    // screen wakes at once for the player's next event.
+    if (shown) {
+      SDL_Delay(ms);
+    } else {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    }
+  }
+  lastFrame_ = Now();
 }
 
 std::optional<Pixels> Window::Capture(Engine& engine) {

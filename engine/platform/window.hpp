@@ -23,10 +23,13 @@ struct WindowOptions {
   // Scripts run on their own clock and say themselves when the app goes to the
   // background; the window's focus then must not pause the game.
   bool followFocus = true;
+  // Keeps to 60 frames a second; benchmarks run frames back to back.
+  bool paced = true;
 };
 
 // The desktop window: a resizable, phone-shaped view of the 1080 × 1920 canvas,
-// letterboxed into whatever size the window has, drawn at up to 60 frames a second.
+// letterboxed into whatever size the window has, drawn at up to 60 frames a
+// second, and only when the picture changes: a still screen stays as shown.
 class Window {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -45,9 +48,13 @@ class Window {
   // Feeds the events since the last call to the engine (pointer, keys, pause);
   // false once the player has closed the window.
   bool PumpEvents(Engine& engine);
-  // Draws the engine's frame and shows it, then waits out the rest of the
-  // frame's 1/60 s when the display did not (no vsync).
-  void Present(Engine& engine);
+  // Draws the engine's frame and shows it, unless it is the very frame already
+  // showing; then waits out the rest of the frame's 1/60 s when the display did
+  // not (no vsync), or, with nothing shown, until then or the next event. True
+  // when the frame was drawn and shown.
+  bool Present(Engine& engine);
+  // The next Present draws and shows its frame even when it is the one showing.
+  void RedrawNext() { redraw_ = true; }
   // The engine's frame as the window draws it, the letterbox left out, in the
   // window's own pixels; drawn anew but not shown.
   std::optional<Pixels> Capture(Engine& engine);
@@ -56,17 +63,20 @@ class Window {
   bool vsync() const { return vsync_; }
 
  private:
-  Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync, bool followFocus,
+  Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync, const WindowOptions& options,
          const std::filesystem::path& assetsDir);
   void ToggleFullscreen();
+  void WaitForNextFrame(bool shown);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   bool vsync_;
   bool followFocus_;
+  bool paced_;
   std::unique_ptr<FrameRenderer> frame_;
   WindowInput input_;
-  double lastPresent_ = 0;
+  double lastFrame_ = 0;
+  bool redraw_ = true;
 };
 
 }  // namespace zv

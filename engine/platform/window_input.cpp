@@ -49,9 +49,16 @@ WindowInput::Action WindowInput::Handle(const SDL_Event& event, Input& input,
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
           return Action::kForeground;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SHOWN:
+          return Action::kRedraw;
         default:
           return Action::kNone;
       }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      return Action::kRedraw;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT || pressed_) return Action::kNone;
       pressed_ = true;

@@ -14,7 +14,8 @@ class Input;
 // Escape the back key, digits type, arrow keys tilt the phone and S shakes it.
 class WindowInput {
  public:
-  enum class Action { kNone, kClose, kToggleFullscreen, kBackground, kForeground };
+  // kRedraw: what the window shows was lost or resized and must be drawn again.
+  enum class Action { kNone, kClose, kToggleFullscreen, kBackground, kForeground, kRedraw };
   // Window pixels to the logical 1080 × 1920 screen, y down as the window has it.
   using ToLogical = std::function<Vec2(int x, int y)>;
 

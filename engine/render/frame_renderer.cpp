@@ -19,9 +19,10 @@
 namespace zv {
 namespace {
 
-// Rasterised pictures are only kept to refill evicted textures, so a modest
-// budget does; textures are what every frame draws from.
-constexpr std::size_t kPictureBudget = 16u << 20;
+// Rasterised pictures would only refill evicted textures, and each one kept
+// is a second copy of a texture the renderer already holds: none is kept but
+// the last one made.
+constexpr std::size_t kPictureBudget = 0;
 constexpr std::size_t kPictureTextureBudget = 96u << 20;
 constexpr std::size_t kTextTextureBudget = 32u << 20;
 // An unwrapped label may run past its box; it gets this many box widths of room.
@@ -84,46 +85,137 @@ void FrameRenderer::Draw(Engine& engine) {
 }
 
 void FrameRenderer::Draw(const std::vector<DrawItem>& items) {
+  Prepare(items);
+  Submit();
+}
+
+bool FrameRenderer::Prepare(Engine& engine) {
+  return Prepare(CollectDrawList(engine));
+}
+
+bool FrameRenderer::Prepare(const std::vector<DrawItem>& items) {
   settler_.NextFrame();
-  Clear();
+  pictureTextures_->BeginFrame();
+  textTextures_->BeginFrame();
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  scale_ = OutputScale();
+  prepared_.Begin(viewport, scale_.x, scale_.y, uploads());
   for (const DrawItem& item : items) {
     if (item.color.a <= 0) continue;
+    SDL_Rect clip{};
     if (item.clip) {
-      const SDL_Rect clip = ClipToLogical(*item.clip);
+      clip = ClipToLogical(*item.clip);
       if (clip.w <= 0 || clip.h <= 0) continue;
-      SDL_RenderSetClipRect(renderer_, &clip);
-    } else {
-      SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    DrawOne(item);
+    clip_ = item.clip ? &clip : nullptr;
+    PlanOne(item);
+  }
+  clip_ = nullptr;
+  prepared_.Finish(uploads());
+  return !shownValid_ || !prepared_.SameAs(shown_);
+}
+
+void FrameRenderer::Submit() {
+  Clear();
+  for (const FramePlan::Batch& batch : prepared_.batches()) {
+    SDL_RenderSetClipRect(renderer_, batch.clipped ? &batch.clip : nullptr);
+    if (batch.texture) {
+      SDL_SetTextureBlendMode(batch.texture,
+                              batch.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SetScaleMode(batch.texture, batch.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    if (SDL_RenderGeometry(renderer_, batch.texture, prepared_.vertices(batch), batch.vertexCount,
+                           QuadIndices(batch.vertexCount / 4), batch.vertexCount / 4 * 6) != 0) {
+      spdlog::debug("render: geometry refused: {}", SDL_GetError());
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// A texture's blend mode goes with each draw queued, but its scale mode is read
+// when the queue runs: the draws queued so far go first, with the mode they
+// were queued for. Modes rarely change once a frame has been drawn.
+void FrameRenderer::SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode) return;
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, mode);
+}
+
+// Two triangles a quad, sharing the diagonal from the top left corner, for
+// `quads` quads of four corners in a row.
+const int* FrameRenderer::QuadIndices(int quads) {
+  for (int q = static_cast<int>(indices_.size() / 6); q < quads; ++q)
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(q * 4 + i);
+  return indices_.data();
+}
+
+void FrameRenderer::MarkShown() {
+  // Copied, not swapped: the prepared frame stays whole for a caller that
+  // submits it again, and the copy reuses the room of the last one.
+  shown_ = prepared_;
+  shownValid_ = true;
 }
 
 // The bars around a letterboxed canvas take the ink colour, so the phone's
-// screen reads as a screen in a window of any shape.
+// screen reads as a screen in a window of any shape. Each pass over the whole
+// output costs as much as a full-screen picture, so none is made twice: the
+// background only where bars are, and not at all under an opaque picture that
+// covers the canvas.
 void FrameRenderer::Clear() {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, Channel(letterbox_.r), Channel(letterbox_.g),
-                         Channel(letterbox_.b), 255);
-  SDL_RenderClear(renderer_);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const SDL_Rect& v = prepared_.viewport();
+  const bool bars = std::lround((v.x + v.w) * scale_.x) < outW || v.x > 0 ||
+                    std::lround((v.y + v.h) * scale_.y) < outH || v.y > 0;
+  const bool covered = CanvasCovered();
+  if (bars) {
+    SDL_SetRenderDrawColor(renderer_, Channel(letterbox_.r), Channel(letterbox_.g),
+                           Channel(letterbox_.b), 255);
+    SDL_RenderClear(renderer_);
+  }
+  if (covered) return;
   SDL_SetRenderDrawColor(renderer_, Channel(background_.r), Channel(background_.g),
                          Channel(background_.b), 255);
+  if (!bars) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // Opaque: the same pixels as blending it, without reading what is under it.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const SDL_Rect canvas{0, 0, kLogicalWidth, kLogicalHeight};
   SDL_RenderFillRect(renderer_, &canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void FrameRenderer::DrawOne(const DrawItem& item) {
+bool FrameRenderer::CanvasCovered() const {
+  if (prepared_.batches().empty()) return false;
+  const FramePlan::Batch& first = prepared_.batches().front();
+  if (first.blend || first.clipped || first.texture == nullptr) return false;
+  // Any one quad of it, upright and over the whole canvas.
+  const SDL_Vertex* q = prepared_.vertices(first);
+  for (int i = 0; i + 4 <= first.vertexCount; i += 4, q += 4) {
+    const SDL_FPoint tl = q[0].position, tr = q[1].position, br = q[2].position, bl = q[3].position;
+    if (tl.y == tr.y && tr.x == br.x && br.y == bl.y && bl.x == tl.x && tl.x <= 0 && tl.y <= 0 &&
+        br.x >= kLogicalWidth && br.y >= kLogicalHeight)
+      return true;
+  }
+  return false;
+}
+
+void FrameRenderer::PlanOne(const DrawItem& item) {
   if (item.graphic == nullptr) {
-    DrawImage(item, nullptr);
+    PlanImage(item, nullptr);
   } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-    DrawImage(item, image);
+    PlanImage(item, image);
   } else if (const auto* label = dynamic_cast<const Text*>(item.graphic)) {
-    DrawLabel(item, *label);
+    PlanLabel(item, *label);
   }
 }
 
-void FrameRenderer::DrawImage(const DrawItem& item, const Image* image) {
+void FrameRenderer::PlanImage(const DrawItem& item, const Image* image) {
   ImageShape shape;
   shape.rectMin = item.rectMin;
   shape.rectSize = item.rectSize;
@@ -139,7 +231,7 @@ void FrameRenderer::DrawImage(const DrawItem& item, const Image* image) {
   if (name.empty()) {
     shape.preserveAspect = false;
     shape.mode = shape.mode == ImageMode::kFilled ? shape.mode : ImageMode::kSimple;
-    DrawQuads(nullptr, item.matrix, LayOutImage(shape), item.color);
+    PlanQuads(nullptr, item.matrix, LayOutImage(shape), item.color);
     return;
   }
 
@@ -147,7 +239,7 @@ void FrameRenderer::DrawImage(const DrawItem& item, const Image* image) {
   const auto intrinsic = needsOwnSize ? IntrinsicSize(name) : std::nullopt;
   if (needsOwnSize && !intrinsic) {
     ReportBroken(name);
-    DrawQuads(nullptr, item.matrix, {{item.rectMin, item.rectSize}}, kBroken);
+    PlanQuads(nullptr, item.matrix, {{item.rectMin, item.rectSize}}, kBroken);
     return;
   }
   if (intrinsic)
@@ -160,16 +252,19 @@ void FrameRenderer::DrawImage(const DrawItem& item, const Image* image) {
   Vec2 span = item.rectSize;
   if (shape.mode == ImageMode::kSliced) span = shape.picture;
   if (shape.preserveAspect && shape.mode == ImageMode::kSimple) span = quads.front().size;
-  SDL_Texture* texture = PictureTexture(name, PixelSpan(span.x, px.x), PixelSpan(span.y, px.y));
+  const int width = PixelSpan(span.x, px.x), height = PixelSpan(span.y, px.y);
+  const bool trim = shape.mode == ImageMode::kSimple && !shape.flipX && quads.size() == 1 &&
+                    LandsOneToOne(item.matrix, quads.front(), width, height);
+  const CachedTexture* texture = PictureTexture(name, width, height, trim);
   if (texture == nullptr) {
     ReportBroken(name);
-    DrawQuads(nullptr, item.matrix, {{item.rectMin, item.rectSize}}, kBroken);
+    PlanQuads(nullptr, item.matrix, {{item.rectMin, item.rectSize}}, kBroken);
     return;
   }
-  DrawQuads(texture, item.matrix, quads, item.color);
+  PlanQuads(texture, item.matrix, quads, item.color);
 }
 
-void FrameRenderer::DrawLabel(const DrawItem& item, const Text& label) {
+void FrameRenderer::PlanLabel(const DrawItem& item, const Text& label) {
   if (label.text.empty()) return;
   const Vec2 px = AxisScale(item.matrix) * OutputScale();
   const int boxH = PixelSpan(item.rectSize.y, px.y);
@@ -193,74 +288,128 @@ void FrameRenderer::DrawLabel(const DrawItem& item, const Text& label) {
   // Scaled, a label keeps its layout: the stand-in of the same text fits its box.
   const std::string identity =
       fmt::format("{}:{}:{}", label.wrap ? 'w' : 'n', style.bold ? 'b' : 'r', label.text);
-  SDL_Texture* texture = Settled(*textTextures_, identity, key, [&]() -> SDL_Texture* {
-    TextStyle drawing = style;
-    if (drawing.best_fit && !label.wrap) {
-      // The size fits the label's own box; the wider one only lets a line that is
-      // too long even at the smallest size run over its edges rather than be cut.
-      const auto fit = text_->Measure(label.text, style, fitW, boxH);
-      if (!fit) return nullptr;
-      drawing.best_fit = false;
-      drawing.size = fit->font_size;
-    }
-    const auto drawn = text_->Render(label.text, drawing, boxW, boxH);
-    return drawn ? textTextures_->Insert(key, drawn->pixels) : nullptr;
-  });
+  // Most of a label's box is bare: drawn at its own size it keeps only its ink.
+  const bool trim = LandsOneToOne(item.matrix, quad, boxW, boxH);
+  const std::string textureKey = trim ? key + ":t" : key;
+  const CachedTexture* texture =
+      Settled(*textTextures_, identity, textureKey, [&]() -> const CachedTexture* {
+        TextStyle drawing = style;
+        if (drawing.best_fit && !label.wrap) {
+          // The size fits the label's own box; the wider one only lets a line that is
+          // too long even at the smallest size run over its edges rather than be cut.
+          const auto fit = text_->Measure(label.text, style, fitW, boxH);
+          if (!fit) return nullptr;
+          drawing.best_fit = false;
+          drawing.size = fit->font_size;
+        }
+        const auto drawn = text_->Render(label.text, drawing, boxW, boxH);
+        return drawn ? textTextures_->Insert(textureKey, drawn->pixels, trim) : nullptr;
+      });
   if (texture == nullptr) return;
-  DrawQuads(texture, item.matrix, {quad}, item.color);
+  PlanQuads(texture, item.matrix, {quad}, item.color);
 }
 
-void FrameRenderer::DrawQuads(SDL_Texture* texture, const Affine& m,
+SDL_FPoint FrameRenderer::Place(const Affine& m, Vec2 local) const {
+  // Corners land on whole output pixels: the software rasteriser leaves a
+  // hairline between pieces that share an edge at a fractional position.
+  const SDL_FPoint p = ToLogical(m.Apply(local));
+  return {std::round(p.x * scale_.x) / scale_.x, std::round(p.y * scale_.y) / scale_.y};
+}
+
+bool FrameRenderer::LandsOneToOne(const Affine& m, const ImageQuad& q, int width,
+                                  int height) const {
+  if (q.u0 != 0 || q.v0 != 0 || q.u1 != 1 || q.v1 != 1) return false;
+  const SDL_FPoint tl = Place(m, {q.min.x, q.min.y + q.size.y});
+  const SDL_FPoint tr = Place(m, q.min + q.size);
+  const SDL_FPoint bl = Place(m, q.min);
+  return tl.y == tr.y && tl.x == bl.x && std::lround((tr.x - tl.x) * scale_.x) == width &&
+         std::lround((bl.y - tl.y) * scale_.y) == height;
+}
+
+void FrameRenderer::PlanQuads(const CachedTexture* texture, const Affine& m,
                               const std::vector<ImageQuad>& quads, Color color) {
   // The tint rides on the vertices, which modulate the texture in every back
   // end; the software renderer ignores a texture's own colour mod in geometry.
   const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-  // Corners land on whole output pixels: the software rasteriser leaves a
-  // hairline between pieces that share an edge at a fractional position.
-  const Vec2 scale = OutputScale();
-  auto at = [&m, scale](Vec2 local) {
-    const SDL_FPoint p = ToLogical(m.Apply(local));
-    return SDL_FPoint{std::round(p.x * scale.x) / scale.x, std::round(p.y * scale.y) / scale.y};
-  };
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve(quads.size() * 4);
-  indices.reserve(quads.size() * 6);
+  corners_.clear();
   for (const ImageQuad& q : quads) {
-    const int base = static_cast<int>(vertices.size());
     const Vec2 lo = q.min, hi = q.min + q.size;
     // Corners in the texture's order: top left, top right, bottom right, bottom left.
-    vertices.push_back({at({lo.x, hi.y}), tint, {q.u0, q.v0}});
-    vertices.push_back({at({hi.x, hi.y}), tint, {q.u1, q.v0}});
-    vertices.push_back({at({hi.x, lo.y}), tint, {q.u1, q.v1}});
-    vertices.push_back({at({lo.x, lo.y}), tint, {q.u0, q.v1}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    corners_.push_back({Place(m, {lo.x, hi.y}), tint, {q.u0, q.v0}});
+    corners_.push_back({Place(m, {hi.x, hi.y}), tint, {q.u1, q.v0}});
+    corners_.push_back({Place(m, {hi.x, lo.y}), tint, {q.u1, q.v1}});
+    corners_.push_back({Place(m, {lo.x, lo.y}), tint, {q.u0, q.v1}});
   }
-  if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                         indices.data(), static_cast<int>(indices.size())) != 0) {
-    spdlog::debug("render: geometry refused: {}", SDL_GetError());
+  if (texture && texture->trimmed()) {
+    // Only a single whole quad is ever trimmed: it shrinks to the part kept.
+    if (texture->keptW == 0) return;
+    const SDL_FPoint tl = corners_[0].position, tr = corners_[1].position,
+                     bl = corners_[3].position;
+    const auto at = [&](int x, int y) {
+      const float fx = static_cast<float>(x) / static_cast<float>(texture->width);
+      const float fy = static_cast<float>(y) / static_cast<float>(texture->height);
+      return SDL_FPoint{tl.x + (tr.x - tl.x) * fx + (bl.x - tl.x) * fy,
+                        tl.y + (tr.y - tl.y) * fx + (bl.y - tl.y) * fy};
+    };
+    const int x0 = texture->keptX, y0 = texture->keptY;
+    const int x1 = x0 + texture->keptW, y1 = y0 + texture->keptH;
+    corners_[0].position = at(x0, y0);
+    corners_[1].position = at(x1, y0);
+    corners_[2].position = at(x1, y1);
+    corners_[3].position = at(x0, y1);
   }
+  FramePlan::Batch state;
+  state.texture = texture ? texture->handle : nullptr;
+  // An opaque texture at full alpha covers what is under it whatever the
+  // blending, and not reading what is under it is cheaper.
+  state.blend = !(texture && texture->opaque && tint.a == 255);
+  state.nearest = texture && EveryTexelOnOnePixel(*texture);
+  state.clipped = clip_ != nullptr;
+  if (clip_) state.clip = *clip_;
+  prepared_.Add(state, corners_.data(), static_cast<int>(quads.size()));
+}
+
+bool FrameRenderer::EveryTexelOnOnePixel(const CachedTexture& texture) const {
+  const float texW = static_cast<float>(std::max(1, texture.keptW));
+  const float texH = static_cast<float>(std::max(1, texture.keptH));
+  // Corners sit on whole output pixels, so spans in pixels are whole numbers
+  // but for float error.
+  const auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  for (std::size_t i = 0; i + 4 <= corners_.size(); i += 4) {
+    const SDL_Vertex *tl = &corners_[i], *tr = tl + 1, *br = tl + 2, *bl = tl + 3;
+    if (tl->position.y != tr->position.y || tr->position.x != br->position.x ||
+        br->position.y != bl->position.y || bl->position.x != tl->position.x)
+      return false;
+    // Mirrored either way, texel centres still fall on pixel centres.
+    const float spanX = std::fabs(tr->position.x - tl->position.x) * scale_.x;
+    const float spanY = std::fabs(bl->position.y - tl->position.y) * scale_.y;
+    if (!same(spanX, std::fabs(tr->tex_coord.x - tl->tex_coord.x) * texW) ||
+        !same(spanY, std::fabs(bl->tex_coord.y - tl->tex_coord.y) * texH))
+      return false;
+  }
+  return true;
 }
 
 template <class Make>
-SDL_Texture* FrameRenderer::Settled(TextureCache& cache, const std::string& identity,
-                                    const std::string& key, Make make) {
-  if (SDL_Texture* hit = cache.Find(key)) return hit;
+const CachedTexture* FrameRenderer::Settled(TextureCache& cache, const std::string& identity,
+                                            const std::string& key, Make make) {
+  if (const CachedTexture* hit = cache.Find(key)) return hit;
   if (!settler_.Settled(key)) {
     if (const std::string* last = settler_.Last(identity)) {
-      if (SDL_Texture* standIn = cache.Find(*last)) return standIn;
+      if (const CachedTexture* standIn = cache.Find(*last)) return standIn;
     }
   }
-  SDL_Texture* made = make();
+  const CachedTexture* made = make();
   if (made) settler_.Made(identity, key);
   return made;
 }
 
-SDL_Texture* FrameRenderer::PictureTexture(const std::string& name, int width, int height) {
-  const std::string key = fmt::format("{}:{}x{}", name, width, height);
-  return Settled(*pictureTextures_, name, key, [&]() -> SDL_Texture* {
+const CachedTexture* FrameRenderer::PictureTexture(const std::string& name, int width, int height,
+                                                   bool trim) {
+  const std::string key = fmt::format("{}:{}x{}{}", name, width, height, trim ? ":t" : "");
+  return Settled(*pictureTextures_, name, key, [&]() -> const CachedTexture* {
     const auto pixels = pictures_->Get(name, width, height);
-    return pixels ? pictureTextures_->Insert(key, *pixels) : nullptr;
+    return pixels ? pictureTextures_->Insert(key, *pixels, trim) : nullptr;
   });
 }
 

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/frame_plan.hpp"
 #include "engine/render/image_quads.hpp"
 #include "engine/render/size_settler.hpp"
 #include "engine/render/svg_raster.hpp"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace zv {
 
@@ -24,6 +22,7 @@ class PictureCache;
 class Text;
 class TextRaster;
 class TextureCache;
+struct CachedTexture;
 struct DrawItem;
 
 // Draws frames of the engine into an SDL renderer whose logical size is the
@@ -49,22 +48,44 @@ class FrameRenderer {
   void Draw(Engine& engine);
   void Draw(const std::vector<DrawItem>& items);
 
+  // Drawing in two halves, for a caller that shows frames and skips the ones
+  // already showing. Prepare works out the frame (rasterising and uploading
+  // what it lacks, and counting it towards settled sizes) and tells whether it
+  // differs from the one last marked shown; Submit draws what was prepared.
+  bool Prepare(Engine& engine);
+  bool Prepare(const std::vector<DrawItem>& items);
+  void Submit();
+  // The prepared frame is now the one on the screen.
+  void MarkShown();
+  // The screen no longer shows what it was last given (exposed, resized, reset).
+  void ForgetShown() { shownValid_ = false; }
+
   // Textures made so far (pictures and labels): a repeated frame adds none.
   std::size_t uploads() const;
 
  private:
   void Clear();
-  void DrawOne(const DrawItem& item);
-  void DrawImage(const DrawItem& item, const Image* image);
-  void DrawLabel(const DrawItem& item, const Text& label);
-  void DrawQuads(SDL_Texture* texture, const Affine& m, const std::vector<ImageQuad>& quads,
+  // The frame's first draw is an opaque picture over all of the canvas.
+  bool CanvasCovered() const;
+  const int* QuadIndices(int quads);
+  void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
+  // Whether each quad just laid out maps its texels one to one onto output pixels.
+  bool EveryTexelOnOnePixel(const CachedTexture& texture) const;
+  void PlanOne(const DrawItem& item);
+  void PlanImage(const DrawItem& item, const Image* image);
+  void PlanLabel(const DrawItem& item, const Text& label);
+  void PlanQuads(const CachedTexture* texture, const Affine& m, const std::vector<ImageQuad>& quads,
                  Color color);
-  SDL_Texture* PictureTexture(const std::string& name, int width, int height);
+  // A local point on the output, on a whole output pixel.
+  SDL_FPoint Place(const Affine& m, Vec2 local) const;
+  // Whether the whole texture lands upright on exactly width x height output pixels.
+  bool LandsOneToOne(const Affine& m, const ImageQuad& q, int width, int height) const;
+  const CachedTexture* PictureTexture(const std::string& name, int width, int height, bool trim);
   // The texture for `key`, or while its size is still moving the one last made
   // for `identity`; `make` rasterises and uploads it.
   template <class Make>
-  SDL_Texture* Settled(TextureCache& cache, const std::string& identity, const std::string& key,
-                       Make make);
+  const CachedTexture* Settled(TextureCache& cache, const std::string& identity,
+                               const std::string& key, Make make);
   std::optional<PictureSize> IntrinsicSize(const std::string& name);
   void ReportBroken(const std::string& name);
   Vec2 OutputScale() const;
@@ -79,6 +100,14 @@ class FrameRenderer {
   std::set<std::string, std::less<>> reported_;
   Color background_;
   Color letterbox_;
+  FramePlan prepared_;
+  FramePlan shown_;
+  bool shownValid_ = false;
+  // The clip of the item being planned, null for none.
+  const SDL_Rect* clip_ = nullptr;
+  std::vector<SDL_Vertex> corners_;
+  std::vector<int> indices_;
+  Vec2 scale_{1, 1};  // the output's, for the frame being prepared
 };
 
 }  // namespace zv

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
-#include <cstring>
+#include <cstdint>
 
 #include "engine/render/frame_renderer.hpp"
 
@@ -42,12 +42,15 @@ std::optional<Pixels> OffscreenRenderer::Render(Engine& engine) {
   Pixels out;
   out.width = surface_->w;
   out.height = surface_->h;
-  out.rgba.resize(static_cast<std::size_t>(out.width) * out.height);
+  // Appended row by row rather than zeroed first and copied over: the frame
+  // is large enough for the zeroing to cost as much as the copy.
+  out.rgba.reserve(static_cast<std::size_t>(out.width) * out.height);
   const auto* bytes = static_cast<const unsigned char*>(surface_->pixels);
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(&out.rgba[static_cast<std::size_t>(y) * out.width],
-                bytes + static_cast<std::ptrdiff_t>(y) * surface_->pitch,
-                static_cast<std::size_t>(out.width) * 4);
+  for (int y = 0; y < out.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        bytes + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+    out.rgba.insert(out.rgba.end(), row, row + out.width);
+  }
   return out;
 }
 

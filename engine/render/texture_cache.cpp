@@ -3,7 +3,43 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace zv {
+namespace {
+
+// The rows and columns that hold any pixel not wholly transparent, with one
+// transparent pixel around them where there is room; empty for a blank picture.
+void KeepInked(const Pixels& p, CachedTexture& t) {
+  int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < p.height; ++y) {
+    const std::uint32_t* row = &p.rgba[static_cast<std::size_t>(y) * p.width];
+    int first = 0;
+    while (first < p.width && AlphaOf(row[first]) == 0) ++first;
+    if (first == p.width) continue;
+    int last = p.width - 1;
+    while (AlphaOf(row[last]) == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) {
+    t.keptX = t.keptY = t.keptW = t.keptH = 0;
+    return;
+  }
+  t.keptX = std::max(0, x0 - 1);
+  t.keptY = std::max(0, y0 - 1);
+  t.keptW = std::min(p.width - 1, x1 + 1) - t.keptX + 1;
+  t.keptH = std::min(p.height - 1, y1 + 1) - t.keptY + 1;
+}
+
+bool AllOpaque(const Pixels& p) {
+  return std::all_of(p.rgba.begin(), p.rgba.end(),
+                     [](std::uint32_t argb) { return AlphaOf(argb) == 0xff; });
+}
+
+}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t byte_budget)
     : renderer_(renderer), budget_(byte_budget) {}
@@ -12,50 +48,70 @@ TextureCache::~TextureCache() {
   Clear();
 }
 
-SDL_Texture* TextureCache::Find(const std::string& key) {
+const CachedTexture* TextureCache::Find(const std::string& key) {
   const auto hit = entries_.find(key);
   if (hit == entries_.end()) return nullptr;
   recency_.splice(recency_.begin(), recency_, hit->second.recency);
-  return hit->second.texture;
+  hit->second.frame = frame_;
+  return &hit->second.texture;
 }
 
-SDL_Texture* TextureCache::Insert(const std::string& key, const Pixels& pixels) {
+const CachedTexture* TextureCache::Insert(const std::string& key, const Pixels& pixels, bool trim) {
   if (const auto old = entries_.find(key); old != entries_.end()) {
-    SDL_DestroyTexture(old->second.texture);
+    SDL_DestroyTexture(old->second.texture.handle);
     bytes_ -= old->second.bytes;
     recency_.erase(old->second.recency);
     entries_.erase(old);
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-  if (texture == nullptr) {
-    spdlog::warn("textures: cannot create {}x{} for {}: {}", pixels.width, pixels.height, key,
-                 SDL_GetError());
+  CachedTexture made;
+  made.width = pixels.width;
+  made.height = pixels.height;
+  made.keptW = pixels.width;
+  made.keptH = pixels.height;
+  made.opaque = AllOpaque(pixels);
+  if (trim && !made.opaque) KeepInked(pixels, made);
+  // A blank picture still gets a texture, one pixel of nothing, so that it is
+  // found again like any other.
+  const int w = std::max(1, made.keptW), h = std::max(1, made.keptH);
+  made.handle =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (made.handle == nullptr) {
+    spdlog::warn("textures: cannot create {}x{} for {}: {}", w, h, key, SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (made.keptW > 0) {
+    const std::uint32_t* first =
+        &pixels.rgba[static_cast<std::size_t>(made.keptY) * pixels.width + made.keptX];
+    SDL_UpdateTexture(made.handle, nullptr, first, pixels.width * 4);
+  } else {
+    const std::uint32_t none = 0;
+    SDL_UpdateTexture(made.handle, nullptr, &none, 4);
+  }
+  SDL_SetTextureBlendMode(made.handle, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(made.handle, SDL_ScaleModeLinear);
+  const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
   ++uploads_;
-  bytes_ += pixels.Bytes();
+  bytes_ += bytes;
   recency_.push_front(key);
-  entries_.emplace(key, Entry{texture, pixels.Bytes(), recency_.begin()});
+  const auto placed = entries_.emplace(key, Entry{made, bytes, recency_.begin(), frame_}).first;
   EvictBeyondBudget();
-  return texture;
+  return &placed->second.texture;
 }
 
 void TextureCache::Clear() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture.handle);
   entries_.clear();
   recency_.clear();
   bytes_ = 0;
 }
 
-// The newest entry stays whatever its size: it is about to be drawn.
+// Use moves an entry to the front, so the ones this frame uses are all ahead of
+// the first one found from the back that it uses.
 void TextureCache::EvictBeyondBudget() {
-  while (bytes_ > budget_ && recency_.size() > 1) {
+  while (bytes_ > budget_ && !recency_.empty()) {
     const auto victim = entries_.find(recency_.back());
-    SDL_DestroyTexture(victim->second.texture);
+    if (victim->second.frame == frame_) break;
+    SDL_DestroyTexture(victim->second.texture.handle);
     bytes_ -= victim->second.bytes;
     entries_.erase(victim);
     recency_.pop_back();

@@ -12,9 +12,25 @@ struct SDL_Texture;
 
 namespace zv {
 
+// One uploaded texture and what drawing it needs to know of its pixels.
+struct CachedTexture {
+  SDL_Texture* handle = nullptr;
+  // The full size of the pixels it was made from.
+  int width = 0, height = 0;
+  // The part of those pixels it holds; the rest is wholly transparent and was
+  // left out, as blending it changes nothing and costs as much as the rest.
+  int keptX = 0, keptY = 0, keptW = 0, keptH = 0;
+  // Every pixel is opaque: drawn at full alpha it needs no blending.
+  bool opaque = false;
+
+  bool trimmed() const { return keptX != 0 || keptY != 0 || keptW != width || keptH != height; }
+};
+
 // Textures uploaded to one renderer, by a caller's key, dropping the least
-// recently used once the pixels held exceed the byte budget. A texture handed
-// out is valid until the next Insert, which may evict it.
+// recently used once the pixels held exceed the byte budget. A frame's textures
+// are all worked out before any is drawn, so none used since the last
+// BeginFrame is dropped: a frame that alone needs more than the budget holds
+// it all until its next frame.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer* renderer, std::size_t byte_budget);
@@ -22,10 +38,14 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  // Starts a frame: the textures of the frame before may go again.
+  void BeginFrame() { ++frame_; }
   // Null when the key was never inserted or has been evicted.
-  SDL_Texture* Find(const std::string& key);
-  // Uploads straight-alpha ARGB pixels; null (with a warning) when the renderer refuses.
-  SDL_Texture* Insert(const std::string& key, const Pixels& pixels);
+  const CachedTexture* Find(const std::string& key);
+  // Uploads straight-alpha ARGB pixels; null (with a warning) when the renderer
+  // refuses. `trim` leaves out the transparent margin, but for one pixel that
+  // keeps the edge as it was for a texture drawn stretched.
+  const CachedTexture* Insert(const std::string& key, const Pixels& pixels, bool trim = false);
   void Clear();
 
   std::size_t bytes() const { return bytes_; }
@@ -34,9 +54,10 @@ class TextureCache {
 
  private:
   struct Entry {
-    SDL_Texture* texture;
+    CachedTexture texture;
     std::size_t bytes;
     std::list<std::string>::iterator recency;
+    long frame;  // the last frame that used it
   };
   void EvictBeyondBudget();
 
@@ -44,6 +65,7 @@ class TextureCache {
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::size_t uploads_ = 0;
+  long frame_ = 0;
   std::unordered_map<std::string, Entry> entries_;
   std::list<std::string> recency_;  // most recently used first
 };
