@@ -42,6 +42,7 @@
 #include "assets/doors/091/level_91.hpp"
 #include "assets/doors/094/level_94.hpp"
 #include "assets/doors/095/level_95.hpp"
+#include "assets/doors/098/level_98.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -90,6 +91,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level91>("Level91");
   r.Register<Level94>("Level94");
   r.Register<Level95>("Level95");
+  r.Register<Level98>("Level98");
 }
 
 }  // namespace zv
