@@ -42,6 +42,8 @@
 #include "assets/doors/091/level_91.hpp"
 #include "assets/doors/094/level_94.hpp"
 #include "assets/doors/095/level_95.hpp"
+#include "assets/doors/098/level_98.hpp"
+#include "assets/doors/099/level_99.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -90,6 +92,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level91>("Level91");
   r.Register<Level94>("Level94");
   r.Register<Level95>("Level95");
+  r.Register<Level98>("Level98");
+  r.Register<Level99>("Level99");
 }
 
 }  // namespace zv
