@@ -42,6 +42,10 @@
 #include "assets/doors/091/level_91.hpp"
 #include "assets/doors/094/level_94.hpp"
 #include "assets/doors/095/level_95.hpp"
+#include "assets/doors/103/level_103.hpp"
+#include "assets/doors/105/level_105.hpp"
+#include "assets/doors/106/level_106.hpp"
+#include "assets/doors/108/level_108.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -90,6 +94,10 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level91>("Level91");
   r.Register<Level94>("Level94");
   r.Register<Level95>("Level95");
+  r.Register<Level103>("Level103");
+  r.Register<Level105>("Level105");
+  r.Register<Level106>("Level106");
+  r.Register<Level108>("Level108");
 }
 
 }  // namespace zv
