@@ -44,6 +44,10 @@
 #include "assets/doors/095/level_95.hpp"
 #include "assets/doors/098/level_98.hpp"
 #include "assets/doors/099/level_99.hpp"
+#include "assets/doors/103/level_103.hpp"
+#include "assets/doors/105/level_105.hpp"
+#include "assets/doors/106/level_106.hpp"
+#include "assets/doors/108/level_108.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -94,6 +98,10 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level95>("Level95");
   r.Register<Level98>("Level98");
   r.Register<Level99>("Level99");
+  r.Register<Level103>("Level103");
+  r.Register<Level105>("Level105");
+  r.Register<Level106>("Level106");
+  r.Register<Level108>("Level108");
 }
 
 }  // namespace zv
