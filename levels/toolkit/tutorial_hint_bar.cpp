@@ -9,4 +9,13 @@ void SetHintBarShown(bool shown) {
   if (HelpBar* bar = HelpBar::instance.get()) bar->gameObject().SetActive(shown);
 }
 
+void HintBarHold::PanelShown() const {
+  if (!letIn_) SetHintBarShown(false);
+}
+
+void HintBarHold::LetIn() {
+  letIn_ = true;
+  SetHintBarShown(true);
+}
+
 }  // namespace zv

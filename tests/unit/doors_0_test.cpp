@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "assets/doors/003/level_3_new.hpp"
@@ -8,7 +7,6 @@
 #include "assets/doors/012/level_12.hpp"
 #include "economy/help_bar.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/registry.hpp"
 #include "engine/core/services.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
@@ -16,35 +14,14 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"
 #include "gameplay/helper.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The first twelve doors on the real scene, played with taps on the virtual clock.
 namespace zv {
 namespace {
 
-class FirstDoors : public ::testing::Test {
+class FirstDoors : public test::DoorPanel {
  protected:
-  // Door n (1-based) on screen, as a player who has reached it meets it.
-  void OpenDoor(int n) {
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path) { Run("tap \"" + door_ + path + "\""); }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  // Any object of the door, shown or not.
-  GameObject& At(const std::string& path) const {
-    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
-    GameObject* obj = panel && !path.empty() ? panel->Find(path) : panel;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeInHierarchy(); }
   // A finger on the middle of a shown object of the scene, whatever lies over it.
   void PressOn(const std::string& scenePath) {
     GameObject* obj = engine_->Find(scenePath);
@@ -61,17 +38,6 @@ class FirstDoors : public ::testing::Test {
     const HelpBar* bar = HelpBar::instance.get();
     return bar && bar->gameObject().activeInHierarchy();
   }
-  template <class T>
-  T& Get(const std::string& path) const {
-    T* c = At(path).GetComponent<T>();
-    if (!c) throw std::runtime_error(door_ + path + " lacks the component");
-    return *c;
-  }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
 };
 
 TEST_F(FirstDoors, NoHintBarOnTheFirstTwoDoors) {
@@ -87,19 +53,19 @@ TEST_F(FirstDoors, NoHintBarOnTheFirstTwoDoors) {
 TEST_F(FirstDoors, Door3TipComesOneAndAHalfSecondsAfterTheFourthNote) {
   OpenDoor(3);
   EXPECT_FALSE(HintBarShown());
-  EXPECT_TRUE(Shown("Tips/OpenNotes"));
+  EXPECT_TRUE(Visible("Tips/OpenNotes"));
   for (int i = 1; i <= 4; ++i) {
     Tap("Board/Note" + std::to_string(i) + "/Folded");
     Wait(1.2);
   }
   // 1.2 s after the fourth tap: not yet.
-  EXPECT_FALSE(Shown("Tips/Keypad"));
+  EXPECT_FALSE(Visible("Tips/Keypad"));
   Wait(0.35);
-  EXPECT_TRUE(Shown("Tips/Keypad"));
+  EXPECT_TRUE(Visible("Tips/Keypad"));
   EXPECT_FALSE(HintBarShown());
   Tap("Tips/Keypad/Card/OK");
-  EXPECT_FALSE(Shown("Tips/Keypad"));
-  EXPECT_FALSE(Shown("Tips/OpenNotes"));
+  EXPECT_FALSE(Visible("Tips/Keypad"));
+  EXPECT_FALSE(Visible("Tips/OpenNotes"));
   EXPECT_TRUE(HintBarShown());
 }
 
@@ -109,9 +75,9 @@ TEST_F(FirstDoors, Door3HoldsTheHintBarBackWhenReachedByPlaying) {
   OpenDoor(2);
   Run("solve\nwait 1");
   ASSERT_TRUE(engine_->Find("Canvas/Panels/Level3"));
-  door_ = "Canvas/Panels/Level3/";
+  FollowDoor(3);
   EXPECT_FALSE(HintBarShown());
-  EXPECT_TRUE(Shown("Tips/OpenNotes"));
+  EXPECT_TRUE(Visible("Tips/OpenNotes"));
 }
 
 // An open note takes no more taps: one note tapped again and again is one
@@ -124,18 +90,18 @@ TEST_F(FirstDoors, Door3TipNeedsFourDistinctNotesAndComesOnce) {
   Wait(2);
   EXPECT_EQ(Get<Level3New>("").sheetOpenCount, 1);
   EXPECT_FALSE(Get<Button>("Board/Note2/Folded").interactable);
-  EXPECT_FALSE(Shown("Tips/Keypad"));
+  EXPECT_FALSE(Visible("Tips/Keypad"));
   for (int i : {1, 3, 4}) {
     Tap("Board/Note" + std::to_string(i) + "/Folded");
     Wait(0.1);
   }
   Wait(1.3);  // 1.4 s after the fourth note
-  EXPECT_FALSE(Shown("Tips/Keypad"));
+  EXPECT_FALSE(Visible("Tips/Keypad"));
   Wait(0.15);
-  EXPECT_TRUE(Shown("Tips/Keypad"));
+  EXPECT_TRUE(Visible("Tips/Keypad"));
   Tap("Tips/Keypad/Card/OK");
   Wait(3);
-  EXPECT_FALSE(Shown("Tips/Keypad"));
+  EXPECT_FALSE(Visible("Tips/Keypad"));
   EXPECT_TRUE(HintBarShown());
 }
 
@@ -143,10 +109,10 @@ TEST_F(FirstDoors, Door3TipNeedsFourDistinctNotesAndComesOnce) {
 // keypad stays shut until the tip is read.
 TEST_F(FirstDoors, DimmedTipKeepsEnterCodeFromTaps) {
   OpenDoor(4);
-  ASSERT_TRUE(Shown("Tips/HintBar"));
+  ASSERT_TRUE(Visible("Tips/HintBar"));
   PressOn("Canvas/EnterCode");
   EXPECT_EQ(engine_->Find("Canvas/Keypad"), nullptr) << "the keypad opened under the tip";
-  EXPECT_TRUE(Shown("Tips/HintBar"));
+  EXPECT_TRUE(Visible("Tips/HintBar"));
   Tap("Tips/HintBar/Card/OK");
   PressOn("Canvas/EnterCode");
   EXPECT_NE(engine_->Find("Canvas/Keypad"), nullptr);
@@ -159,12 +125,12 @@ TEST_F(FirstDoors, Door4ChestUncoversItsPaperOneSecondAfterTheLidOpens) {
   EXPECT_TRUE(HintBarShown());
   Tap("Chest/Cover");
   Wait(0.9);
-  EXPECT_TRUE(Shown("Chest/Cover"));
+  EXPECT_TRUE(Visible("Chest/Cover"));
   Wait(0.2);
-  EXPECT_FALSE(Shown("Chest/Cover"));
-  EXPECT_FALSE(Shown("CodeSheet/Sheet"));
+  EXPECT_FALSE(Visible("Chest/Cover"));
+  EXPECT_FALSE(Visible("CodeSheet/Sheet"));
   Tap("Chest/Paper");
-  EXPECT_TRUE(Shown("CodeSheet/Sheet"));
+  EXPECT_TRUE(Visible("CodeSheet/Sheet"));
 }
 
 // Each lid uncovers its own box, even when the next lid is tapped before the
@@ -178,12 +144,12 @@ TEST_F(FirstDoors, Door5LidsTappedTogetherEachUncoverTheirOwnBox) {
   Wait(0.3);
   Tap("Box3/Cover");
   Wait(1);
-  EXPECT_FALSE(Shown("Box1/Cover"));
-  EXPECT_FALSE(Shown("Box3/Cover"));
-  EXPECT_TRUE(Shown("Box2/Cover"));
+  EXPECT_FALSE(Visible("Box1/Cover"));
+  EXPECT_FALSE(Visible("Box3/Cover"));
+  EXPECT_TRUE(Visible("Box2/Cover"));
   Tap("Box3/Note");
-  EXPECT_TRUE(Shown("Box3/Sheet/Face"));
-  EXPECT_FALSE(Shown("Box1/Sheet/Face"));
+  EXPECT_TRUE(Visible("Box3/Sheet/Face"));
+  EXPECT_FALSE(Visible("Box1/Sheet/Face"));
 }
 
 // Each right tap adds the next digit; a wrong tap takes them all away, also
@@ -192,13 +158,13 @@ TEST_F(FirstDoors, Door6WrongTapTakesEveryDigitAway) {
   OpenDoor(6);
   const auto digitsShown = [&] {
     int n = 0;
-    for (int i = 1; i <= 4; ++i) n += Shown("Slate/D" + std::to_string(i)) ? 1 : 0;
+    for (int i = 1; i <= 4; ++i) n += Visible("Slate/D" + std::to_string(i)) ? 1 : 0;
     return n;
   };
   Tap("Tiles/0");
-  EXPECT_TRUE(Shown("Tiles/0/Glow"));
+  EXPECT_TRUE(Visible("Tiles/0/Glow"));
   Wait(0.25);
-  EXPECT_FALSE(Shown("Tiles/0/Glow"));
+  EXPECT_FALSE(Visible("Tiles/0/Glow"));
   Tap("Tiles/1");
   EXPECT_EQ(digitsShown(), 2);
   Tap("Tiles/3");
@@ -234,16 +200,16 @@ TEST_F(FirstDoors, Door10DialTurnedTwelveTimesIsBackAtItsStart) {
   const float start = At("Pipes/Dial2").rotation();
   for (int i = 0; i < 12; ++i) Tap("Pipes/Dial2");
   EXPECT_EQ(At("Pipes/Dial2").rotation(), start);
-  EXPECT_FALSE(Shown("Pipes/Reading"));
+  EXPECT_FALSE(Visible("Pipes/Reading"));
   for (int i = 0; i < 4; ++i) Tap("Pipes/Dial1");
-  EXPECT_FALSE(Shown("Pipes/Reading")) << "the lower valve still blocks the pipe";
+  EXPECT_FALSE(Visible("Pipes/Reading")) << "the lower valve still blocks the pipe";
   for (int i = 0; i < 3; ++i) Tap("Pipes/Dial2");
-  EXPECT_TRUE(Shown("Pipes/Water"));
-  EXPECT_TRUE(Shown("Pipes/Reading"));
+  EXPECT_TRUE(Visible("Pipes/Water"));
+  EXPECT_TRUE(Visible("Pipes/Reading"));
   // Half a turn more keeps the upper pipe upright: still open.
   for (int i = 0; i < 6; ++i) Tap("Pipes/Dial1");
   EXPECT_EQ(At("Pipes/Dial1").rotation(), 180);
-  EXPECT_TRUE(Shown("Pipes/Reading"));
+  EXPECT_TRUE(Visible("Pipes/Reading"));
 }
 
 TEST_F(FirstDoors, Door12NinthTapShowsNoFaceAndCountsAsNone) {
@@ -251,12 +217,12 @@ TEST_F(FirstDoors, Door12NinthTapShowsNoFaceAndCountsAsNone) {
   for (int i = 0; i < 9; ++i) Tap("Screens/0");
   const Level12& script = Get<Level12>("");
   EXPECT_EQ(script.count[0], 0);
-  for (int f = 0; f < 8; ++f) EXPECT_FALSE(Shown("Screens/0/F" + std::to_string(f)));
+  for (int f = 0; f < 8; ++f) EXPECT_FALSE(Visible("Screens/0/F" + std::to_string(f)));
   for (int i = 0; i < 5; ++i) Tap("Screens/0");
   Tap("Screens/1");
-  EXPECT_FALSE(Shown("Plaque/Code"));
+  EXPECT_FALSE(Visible("Plaque/Code"));
   Tap("Screens/1");
-  EXPECT_TRUE(Shown("Plaque/Code"));
+  EXPECT_TRUE(Visible("Plaque/Code"));
   EXPECT_FALSE(Get<Button>("Screens/0").interactable);
   EXPECT_FALSE(Get<Button>("Screens/1").interactable);
 }
@@ -266,7 +232,7 @@ TEST_F(FirstDoors, HelperOnItsLastTipOnlyHidesIt) {
   Helper& helper = Get<Helper>("");
   ASSERT_EQ(helper.helperList.size(), 1u);
   helper.DeActivateHelper(0);
-  EXPECT_FALSE(Shown("Tips/HintBar"));
+  EXPECT_FALSE(Visible("Tips/HintBar"));
 }
 
 }  // namespace

@@ -1,102 +1,63 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/doors/018/level_18.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/registry.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // Doors 13 to 24 on their real scene, played with taps on the virtual clock.
 namespace zv {
 namespace {
 
-class Door : public ::testing::Test {
+class Door : public test::DoorPanel {
  protected:
-  // Door `number` (1-based) on screen, its block already played through so it
-  // keeps its own place.
-  void Open(int number) {
-    number_ = number;
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), number);
-    ASSERT_TRUE(At("").activeInHierarchy());
+  std::string State(const std::string& path) const {
+    return Get<Animator>(path).currentStateName();
   }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  std::string Path(const std::string& rest) const {
-    return "Canvas/Panels/Level" + std::to_string(number_) + (rest.empty() ? "" : "/" + rest);
-  }
-  void Tap(const std::string& rest, int times = 1) {
-    for (int i = 0; i < times; ++i) Run("tap \"" + Path(rest) + "\"");
-  }
-  // Inactive objects too, found from the panel down.
-  GameObject& At(const std::string& rest) {
-    GameObject* panel = engine_->Find(Path(""));
-    GameObject* obj = panel && !rest.empty() ? panel->Find(rest) : panel;
-    if (!obj) throw std::runtime_error("no object " + Path(rest));
-    return *obj;
-  }
-  bool Shown(const std::string& rest) { return At(rest).activeInHierarchy(); }
-  std::string Picture(const std::string& rest) {
-    return At(rest).GetComponent<Image>()->picture.name;
-  }
-  bool Tappable(const std::string& rest) { return At(rest).GetComponent<Button>()->interactable; }
-  std::string State(const std::string& rest) {
-    return At(rest).GetComponent<Animator>()->currentStateName();
-  }
-
-  int number_ = 0;
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
 };
 
 TEST_F(Door, PaintingSlidesAsideAndBack) {
-  Open(15);
-  EXPECT_FALSE(Shown("Wall Art/Note"));
+  OpenDoor(15);
+  EXPECT_FALSE(Visible("Wall Art/Note"));
   Tap("Wall Art/Cover");
   EXPECT_EQ(State("Wall Art"), "SlideLeft");
   Run("wait 0.5");
-  EXPECT_TRUE(Shown("Wall Art/Note"));
+  EXPECT_TRUE(Visible("Wall Art/Note"));
   Tap("Wall Art/Back");
   EXPECT_EQ(State("Wall Art"), "Idle");
   Run("wait 0.5");
-  EXPECT_FALSE(Shown("Wall Art/Note"));
-  EXPECT_FALSE(Shown("Wall Art/Back"));
+  EXPECT_FALSE(Visible("Wall Art/Note"));
+  EXPECT_FALSE(Visible("Wall Art/Back"));
 }
 
 // The recipe card comes close with its close button and cannot be tapped
 // again meanwhile; closed, it goes back to its pin and can be opened again.
 TEST_F(Door, RecipeCardZoomsInWithItsCloseButtonAndBack) {
-  Open(16);
-  EXPECT_FALSE(Shown("Gather"));
+  OpenDoor(16);
+  EXPECT_FALSE(Visible("Gather"));
   Tap("Recipe/Open");
   EXPECT_EQ(State("Recipe"), "cardZoom");
-  EXPECT_TRUE(Shown("Gather"));
+  EXPECT_TRUE(Visible("Gather"));
   Run("wait 0.5");
-  EXPECT_TRUE(Shown("Recipe/Card/Front"));
-  EXPECT_FALSE(Shown("Recipe/Open"));
+  EXPECT_TRUE(Visible("Recipe/Card/Front"));
+  EXPECT_FALSE(Visible("Recipe/Open"));
   Tap("Gather");
-  EXPECT_FALSE(Shown("Gather"));
+  EXPECT_FALSE(Visible("Gather"));
   EXPECT_EQ(State("Recipe"), "cardZoomOut");
   Run("wait 0.5");
-  EXPECT_FALSE(Shown("Recipe/Card/Front"));
+  EXPECT_FALSE(Visible("Recipe/Card/Front"));
   Tap("Recipe/Open");
   EXPECT_EQ(State("Recipe"), "cardZoom");
 }
 
 // The moon is button "0", the sun button "1".
 TEST_F(Door, MoonAndSunOrder) {
-  Open(18);
+  OpenDoor(18);
   auto& script = *At("").GetComponent<Level18>();
   const auto press = [&](const std::string& taps) {
     for (char t : taps) Tap(std::string("Buttons/") + t);
@@ -110,19 +71,19 @@ TEST_F(Door, MoonAndSunOrder) {
 
   press("010001");
   EXPECT_EQ(script.counter, 6);
-  EXPECT_FALSE(Shown("Left Plaque/Code"));
+  EXPECT_FALSE(Visible("Left Plaque/Code"));
   press("1");
-  EXPECT_TRUE(Shown("Left Plaque/Code"));
-  EXPECT_TRUE(Shown("Right Plaque/Code"));
+  EXPECT_TRUE(Visible("Left Plaque/Code"));
+  EXPECT_TRUE(Visible("Right Plaque/Code"));
 
   // Once complete, further taps change nothing.
   press("10");
   EXPECT_EQ(script.counter, 7);
-  EXPECT_TRUE(Shown("Right Plaque/Code"));
+  EXPECT_TRUE(Visible("Right Plaque/Code"));
 }
 
 TEST_F(Door, ChalkSignsCycleWithoutReturningToTheBlank) {
-  Open(20);
+  OpenDoor(20);
   EXPECT_EQ(Picture("Board/Signs/Sign1"), "operator_blank");
   Tap("Board/Signs/Sign1");
   EXPECT_EQ(Picture("Board/Signs/Sign1"), "operator_0");
@@ -138,24 +99,24 @@ TEST_F(Door, ChalkSignsCycleWithoutReturningToTheBlank) {
 }
 
 TEST_F(Door, ChalkSumSolvedOnlyByItsOneOrder) {
-  Open(20);
+  OpenDoor(20);
   // + = = x: three signs right is not enough.
   Tap("Board/Signs/Sign1", 1);
   Tap("Board/Signs/Sign2", 5);
   Tap("Board/Signs/Sign3", 5);
   Tap("Board/Signs/Sign4", 3);
-  EXPECT_FALSE(Shown("Board/Code"));
+  EXPECT_FALSE(Visible("Board/Code"));
 
   Tap("Board/Signs/Sign3", 4);  // = -> + -> - -> x -> /
   EXPECT_EQ(Picture("Board/Signs/Sign3"), "operator_3");
-  EXPECT_TRUE(Shown("Board/Code"));
+  EXPECT_TRUE(Visible("Board/Code"));
   for (int k = 1; k <= 4; ++k) EXPECT_FALSE(Tappable("Board/Signs/Sign" + std::to_string(k))) << k;
 }
 
 TEST_F(Door, TheLampThrowsTheDigitShadowsLeftToRightAndLeavesThemUp) {
-  Open(19);
+  OpenDoor(19);
   for (const char* lit : {"Lighting/Shadows", "Lighting/Glow", "Lighting/Lit Shade"})
-    EXPECT_FALSE(Shown(lit)) << lit;
+    EXPECT_FALSE(Visible(lit)) << lit;
   // Each shadow stands above the figure that throws it, in the code's order.
   const char* digits = "5917";
   for (int k = 1; k <= 4; ++k) {
@@ -169,23 +130,23 @@ TEST_F(Door, TheLampThrowsTheDigitShadowsLeftToRightAndLeavesThemUp) {
   EXPECT_EQ(State("Lighting"), "LampOn");
   Run("wait 0.5");
   for (const char* lit : {"Lighting/Shadows", "Lighting/Glow", "Lighting/Lit Shade"})
-    EXPECT_TRUE(Shown(lit)) << lit;
+    EXPECT_TRUE(Visible(lit)) << lit;
   Tap("Lamp");
   Run("wait 0.5");
-  EXPECT_TRUE(Shown("Lighting/Shadows"));
+  EXPECT_TRUE(Visible("Lighting/Shadows"));
 }
 
 TEST_F(Door, CratesOpenOnlyOnFiveThenOne) {
-  Open(23);
+  OpenDoor(23);
   Tap("Crates/Left", 1);
   Tap("Crates/Right", 5);
-  EXPECT_FALSE(Shown("Code Plaque"));  // one and five: the domino the wrong way round
+  EXPECT_FALSE(Visible("Code Plaque"));  // one and five: the domino the wrong way round
 
   Tap("Crates/Left", 6);  // 1 -> 6 -> 1: the blank start is never shown again
   EXPECT_EQ(Picture("Crates/Left"), "box_1");
   Tap("Crates/Left", 4);
   Tap("Crates/Right", 2);  // 5 -> 6 -> 1
-  EXPECT_TRUE(Shown("Code Plaque"));
+  EXPECT_TRUE(Visible("Code Plaque"));
   EXPECT_FALSE(Tappable("Crates/Left"));
   EXPECT_FALSE(Tappable("Crates/Right"));
 }
@@ -197,7 +158,7 @@ float GlassOffDigits(GameObject& glass) {
 }
 
 TEST_F(Door, OnlyASidewaysDragOnTheGlassJoinsTheDigits) {
-  Open(17);
+  OpenDoor(17);
   GameObject& glass = At("Dial/Glass");
   EXPECT_NEAR(GlassOffDigits(glass), 110, 0.01);
 
@@ -216,7 +177,7 @@ TEST_F(Door, OnlyASidewaysDragOnTheGlassJoinsTheDigits) {
 }
 
 TEST_F(Door, OnlyAShakeDropsTheApplesAndTheyStayPut) {
-  Open(13);
+  OpenDoor(13);
   const auto applesDown = [&] {
     std::vector<int> counts;
     for (int tree = 1; tree <= 4; ++tree) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,66 +10,23 @@
 #include "assets/doors/030/level_30.hpp"
 #include "assets/doors/032/level_32.hpp"
 #include "assets/doors/034/level_34.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The scripted doors 25 to 36 on their real panels, played through taps on the
 // virtual clock.
 namespace zv {
 namespace {
 
-class Doors2 : public ::testing::Test {
+class Doors2 : public test::DoorPanel {
  protected:
-  // Door `n` (its 1-based number) on screen, its block played in its own order.
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path) { Run("tap " + door_ + path); }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  // Objects of the panel, shown or not.
-  GameObject& At(const std::string& path) const {
-    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
-    GameObject* obj = panel && !path.empty() ? panel->Find(path) : panel;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-  std::string Clip(const std::string& path) const {
-    return At(path).GetComponent<Animator>()->currentClipName();
-  }
-  std::string Picture(const std::string& path) const {
-    return At(path).GetComponent<Image>()->picture.name;
-  }
-  bool Interactable(const std::string& path) const {
-    return At(path).GetComponent<Button>()->interactable;
-  }
-  std::string Label(const std::string& path) const { return At(path).GetComponent<Text>()->text; }
   // How far the object is turned from upright, in degrees, either way round (0 to 180).
   float TiltOf(const std::string& path, float upright = 0) const {
     const float d = std::fmod(std::fabs(At(path).localRotation() - upright), 360.0f);
     return std::min(d, 360 - d);
   }
-  template <class T>
-  T& Script(int n) const {
-    return *engine_->Find("Canvas/Panels/Level" + std::to_string(n))->GetComponent<T>();
-  }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
 };
 
 TEST_F(Doors2, ThePhoneZoomsInAndOutOnAlternateTapsStartingWithZoomIn) {
@@ -107,7 +63,7 @@ TEST_F(Doors2, APetFrameStepsRoundTheWholeListAndLocksWhenTheRowMatches) {
   Run("tap " + door_ + "Row/C\ntap " + door_ + "Row/C");  // animal_0 -> animal_2
   Run("tap " + door_ + "Row/D\ntap " + door_ + "Row/D\ntap " + door_ + "Row/D");  // -> animal_3
   EXPECT_TRUE(Shown("Code"));
-  for (const char* frame : {"Row/A", "Row/B", "Row/C", "Row/D"}) EXPECT_FALSE(Interactable(frame));
+  for (const char* frame : {"Row/A", "Row/B", "Row/C", "Row/D"}) EXPECT_FALSE(Tappable(frame));
 }
 
 TEST_F(Doors2, TheBulbsBlinkOneAfterTheOtherAndTheSwitchComesBackAtTheEnd) {
@@ -131,7 +87,7 @@ TEST_F(Doors2, TheBulbsBlinkOneAfterTheOtherAndTheSwitchComesBackAtTheEnd) {
 
 TEST_F(Doors2, ABulbCountedZeroIsPassedOverWithoutAPause) {
   OpenDoor(29);
-  Script<Level29>(29).blinkTimes = {2, 0, 1, 0};
+  Get<Level29>("").blinkTimes = {2, 0, 1, 0};
   Tap("Switch/On");
   Wait(2.4);  // bulb 2 follows bulb 0 at once, at 2.2 s
   EXPECT_EQ(Clip("Bulb1"), "Idle");
@@ -149,11 +105,11 @@ TEST_F(Doors2, AWrongGridTapWipesTheMarksAndLocksTheGridUnderItsCross) {
   Tap("Grid/7");
   EXPECT_TRUE(Shown("Grid/7/Cross"));
   for (const char* mark : {"Grid/1/Mark", "Grid/2/Mark", "Grid/3/Mark"}) EXPECT_FALSE(Shown(mark));
-  for (int n = 1; n <= 9; ++n) EXPECT_FALSE(Interactable("Grid/" + std::to_string(n))) << n;
-  EXPECT_EQ(Script<Level30>(30).buttonCounter, 1);
+  for (int n = 1; n <= 9; ++n) EXPECT_FALSE(Tappable("Grid/" + std::to_string(n))) << n;
+  EXPECT_EQ(Get<Level30>("").buttonCounter, 1);
   Wait(0.35);
   EXPECT_FALSE(Shown("Grid/7/Cross"));
-  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(Interactable("Grid/" + std::to_string(n))) << n;
+  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(Tappable("Grid/" + std::to_string(n))) << n;
 
   // A wrong tap is not the first of a new try: the order starts again at 1.
   Tap("Grid/1");
@@ -198,7 +154,7 @@ TEST_F(Doors2, AGridHiddenUnderItsCrossComesBackAnsweringTaps) {
   panel.SetActive(true);
   Wait(0.1);
   EXPECT_FALSE(Shown("Grid/5/Cross"));
-  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(Interactable("Grid/" + std::to_string(n))) << n;
+  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(Tappable("Grid/" + std::to_string(n))) << n;
   Tap("Grid/1");
   EXPECT_TRUE(Shown("Grid/1/Mark"));
 }
@@ -210,7 +166,7 @@ TEST_F(Doors2, SevenLidsInOrderLockTheBoxesAndAWrongBoxClosesOnlyTheOpenLids) {
   EXPECT_EQ(Clip("Boxes/Box1"), "LidClose");
   EXPECT_EQ(Clip("Boxes/Box2"), "LidClose");
   EXPECT_EQ(Clip("Boxes/Box5"), "Idle");  // resting lids are left alone
-  EXPECT_EQ(Script<Level32>(32).buttonCounter, 1);
+  EXPECT_EQ(Get<Level32>("").buttonCounter, 1);
   Wait(0.5);
 
   for (int n = 1; n <= 7; ++n) Tap("Boxes/Box" + std::to_string(n) + "/" + std::to_string(n));
@@ -234,8 +190,8 @@ TEST_F(Doors2, AFarTileSwapsWithTheEmptyCellAndARowInOrderLeavesTheBoard) {
   EXPECT_EQ(At("Board/Tiles/1").position().y, blank.y);
   EXPECT_EQ(At("Board/Tiles/16").position().x, tile.x);
   EXPECT_EQ(At("Board/Tiles/16").position().y, tile.y);
-  EXPECT_EQ(Script<Level34>(34).pos1, 4);
-  EXPECT_EQ(Script<Level34>(34).pos2, 2);
+  EXPECT_EQ(Get<Level34>("").pos1, 4);
+  EXPECT_EQ(Get<Level34>("").pos2, 2);
 
   // Cells 0..3 now hold 5, 2, 1, 9: bring 1, 3 and 4 home and the top row goes.
   for (const char* t : {"5", "1", "3", "9"}) Tap(std::string("Board/Tiles/") + t);

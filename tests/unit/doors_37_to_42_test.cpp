@@ -1,53 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/doors/042/level_42.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
 #include "engine/core/services.hpp"
 #include "engine/prefs/prefs_store.hpp"
-#include "engine/ui/graphic.hpp"
 #include "shell/localization/localization_manager.hpp"
 #include "shell/save/pref_keys.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The scripted doors of the workshop on their real panels, played through taps
 // on the virtual clock.
 namespace zv {
 namespace {
 
-class Doors37To42 : public ::testing::Test {
+class Doors37To42 : public test::DoorPanel {
  protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path) { Run("tap " + door_ + path); }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  GameObject& At(const std::string& path) const {
-    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
-    GameObject* obj = panel ? panel->Find(path) : nullptr;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-  std::string Label(const std::string& path) const { return At(path).GetComponent<Text>()->text; }
   PrefsStore& Prefs() const { return engine_->services().prefs(); }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
 };
 
 // What the player's language is made of: the stored choice, if any, and the

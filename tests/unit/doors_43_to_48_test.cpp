@@ -1,49 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/doors/047/level_47.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/graphic.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The workshop doors 43 to 48 on their real panels, played through taps on the
 // virtual clock.
 namespace zv {
 namespace {
 
-class Workshop : public ::testing::Test {
+class Workshop : public test::DoorPanel {
  protected:
-  // Door `n` (its 1-based number) on screen, its block played in its own order.
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path, int times = 1) {
-    for (int i = 0; i < times; ++i) Run("tap " + door_ + path);
-  }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  GameObject& At(const std::string& path) const {
-    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
-    GameObject* obj = panel && !path.empty() ? panel->Find(path) : panel;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-  bool Interactable(const std::string& path) const {
-    return At(path).GetComponent<Button>()->interactable;
-  }
   // Which face each hook of the pegboard shows: 0 for none, else face index + 1.
   std::vector<int> HookFaces() const {
     std::vector<int> faces;
@@ -57,11 +29,6 @@ class Workshop : public ::testing::Test {
     }
     return faces;
   }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
 };
 
 TEST_F(Workshop, TinsTappedInTheBoardsOrderGetTheirTagsAndAWrongTinStartsOver) {
@@ -144,7 +111,7 @@ TEST_F(Workshop, TheToolsOnTheirOutlinesShowTheCodeWhetherTheFirstHookIsUntouche
     Tap("Hooks/3", 2);
     EXPECT_EQ(Shown("Plaque/Code"), c.solved);
     for (int h = 0; h < 4; ++h)
-      EXPECT_EQ(Interactable("Hooks/" + std::to_string(h)), !c.solved) << "hook " << h;
+      EXPECT_EQ(Tappable("Hooks/" + std::to_string(h)), !c.solved) << "hook " << h;
   }
 }
 

@@ -1,44 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
 #include "engine/ui/graphic.hpp"
 #include "gameplay/gameplay_controller.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The glue-up of door 45 and the shelf plan of door 48 on their real panels,
 // played through taps on the virtual clock.
 namespace zv {
 namespace {
 
-class WorkshopPlans : public ::testing::Test {
+class WorkshopPlans : public test::DoorPanel {
  protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path) { Run("tap " + door_ + path); }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  GameObject& At(const std::string& path) const {
-    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
-    GameObject* obj = panel ? panel->Find(path) : nullptr;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeInHierarchy(); }
-
   // Door 45: clamp n (its turn on the leaflet) and whether its jaw is screwed up
   // against the boards.
   static std::string Clamp(int n) { return "Glueup/Clamps/" + std::to_string(n); }
@@ -52,11 +30,6 @@ class WorkshopPlans : public ::testing::Test {
     for (int n : turns) Tap(Clamp(n));
     Wait(0.5);
   }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
 };
 
 TEST_F(WorkshopPlans, ClampsTightenOnlyInTheLeafletsTurnAndOneOutOfTurnLoosensTheTightOnes) {
@@ -71,14 +44,14 @@ TEST_F(WorkshopPlans, ClampsTightenOnlyInTheLeafletsTurnAndOneOutOfTurnLoosensTh
   EXPECT_EQ(TightClamps(), std::vector<bool>(7, false));
   TapClamps({1, 2, 3, 4, 5, 6});
   EXPECT_EQ(TightClamps(), (std::vector<bool>{true, true, true, true, true, true, false}));
-  for (int n = 1; n <= 7; ++n) EXPECT_TRUE(Shown(Clamp(n) + "/Body")) << "clamp " << n;
+  for (int n = 1; n <= 7; ++n) EXPECT_TRUE(Visible(Clamp(n) + "/Body")) << "clamp " << n;
 }
 
 TEST_F(WorkshopPlans, TheSeventhClampTakesThemAllOffOverThePencilledFigures) {
   OpenDoor(45);
   TapClamps({1, 2, 3, 4, 5, 6, 7});
-  for (int n = 1; n <= 7; ++n) EXPECT_FALSE(Shown(Clamp(n) + "/Body")) << "clamp " << n;
-  EXPECT_FALSE(Shown(Clamp(7))) << "the last clamp goes with its tap target";
+  for (int n = 1; n <= 7; ++n) EXPECT_FALSE(Visible(Clamp(n) + "/Body")) << "clamp " << n;
+  EXPECT_FALSE(Visible(Clamp(7))) << "the last clamp goes with its tap target";
   // Left to right the clamps are the leaflet's 6 4 2 1 3 5 7; four of them
   // leave a figure behind.
   std::string figures;
@@ -88,27 +61,27 @@ TEST_F(WorkshopPlans, TheSeventhClampTakesThemAllOffOverThePencilledFigures) {
 
 TEST_F(WorkshopPlans, TheLeafletUnfoldsOverTheDoorAndFoldsBackOntoItsPin) {
   OpenDoor(45);
-  EXPECT_FALSE(Shown("Leaflet/Sheet"));
+  EXPECT_FALSE(Visible("Leaflet/Sheet"));
   Tap("Leaflet/Folded");
   Wait(0.5);
-  ASSERT_TRUE(Shown("Leaflet/Sheet"));
-  EXPECT_FALSE(Shown("Leaflet/Folded"));
+  ASSERT_TRUE(Visible("Leaflet/Sheet"));
+  EXPECT_FALSE(Visible("Leaflet/Folded"));
   TapClamps({1});  // the clamps stay within reach while it is open
   EXPECT_TRUE(Tight(1));
   Tap("Leaflet/Sheet");
   Wait(0.4);
-  EXPECT_FALSE(Shown("Leaflet/Sheet"));
-  EXPECT_TRUE(Shown("Leaflet/Folded"));
+  EXPECT_FALSE(Visible("Leaflet/Sheet"));
+  EXPECT_TRUE(Visible("Leaflet/Folded"));
 }
 
 TEST_F(WorkshopPlans, TheRollInTheTubeUnrollsThePlanOnce) {
   OpenDoor(48);
-  EXPECT_FALSE(Shown("Plans/Sheet")) << "the plan waits rolled up in its tube";
+  EXPECT_FALSE(Visible("Plans/Sheet")) << "the plan waits rolled up in its tube";
   Tap("Plans/Roll");
   Wait(0.7);
-  ASSERT_TRUE(Shown("Plans/Sheet"));
+  ASSERT_TRUE(Visible("Plans/Sheet"));
   EXPECT_FLOAT_EQ(At("Plans/Sheet").localScale().y, 1.0f);
-  EXPECT_FALSE(Shown("Plans/Roll")) << "nothing left to unroll a second time";
+  EXPECT_FALSE(Visible("Plans/Roll")) << "nothing left to unroll a second time";
 }
 
 TEST_F(WorkshopPlans, EachPlankEndsOnAFigureOfTheScaleAndThePlansOrderSpellsTheCode) {

@@ -1,58 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/doors/053/level_53.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/graphic.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The greenhouse doors 49 to 54 on their real panels, played through taps on
 // the virtual clock.
 namespace zv {
 namespace {
 
-class Greenhouse : public ::testing::Test {
- protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-  }
-  // The script's status: 0 when every line passed.
-  int Try(const std::string& lines) {
-    std::ostringstream out;
-    return test::RunScript(*engine_, lines, out);
-  }
-  void Run(const std::string& lines) { ASSERT_EQ(Try(lines), 0) << lines; }
-  void Tap(const std::string& path, int times = 1) {
-    for (int i = 0; i < times; ++i) Run("tap " + door_ + path);
-  }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  GameObject& At(const std::string& path) const {
-    // Objects of the panel, shown or not.
-    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
-    GameObject* obj = panel ? panel->Find(path) : nullptr;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-  std::string Label(const std::string& path) const { return At(path).GetComponent<Text>()->text; }
-  bool Interactable(const std::string& path) const {
-    return At(path).GetComponent<Button>()->interactable;
-  }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
-};
+class Greenhouse : public test::DoorPanel {};
 
 TEST_F(Greenhouse, APotCounterCountsUpToTenAndStartsAgainAtOne) {
   OpenDoor(53);
@@ -83,7 +44,7 @@ TEST_F(Greenhouse, ThePlaqueWaitsForAllSixPotsAndThenThePotsLock) {
   Tap("Pots/5");
   EXPECT_EQ(Label("Pots/5/Count"), "5");
   EXPECT_TRUE(Shown("Plaque/Code"));
-  for (int i = 0; i < 6; ++i) EXPECT_FALSE(Interactable("Pots/" + std::to_string(i))) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(Tappable("Pots/" + std::to_string(i))) << i;
   EXPECT_NE(Try("tap " + door_ + "Pots/0"), 0) << "a locked pot takes no tap";
   EXPECT_EQ(Label("Pots/0/Count"), "7");
 }

@@ -1,55 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "assets/doors/058/level_58.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The scripted greenhouse doors 55, 58 and 59 on their real panels, played
 // through taps on the virtual clock.
 namespace zv {
 namespace {
 
-class Doors55To60 : public ::testing::Test {
+class Doors55To60 : public test::DoorPanel {
  protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path, int times = 1) {
-    for (int i = 0; i < times; ++i) Run("tap " + door_ + path);
-  }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  GameObject& At(const std::string& path) const {
-    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
-    GameObject* obj = panel && !path.empty() ? panel->Find(path) : panel;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
   Vec3 Where(const std::string& path) const { return At(path).position(); }
-  std::string Clip(const std::string& path) const {
-    return At(path).GetComponent<Animator>()->currentClipName();
-  }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
 };
 
 TEST_F(Doors55To60, TheSwitchTurnsBothPicturesToNightAndBackTogether) {

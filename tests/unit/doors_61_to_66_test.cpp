@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,39 +7,14 @@
 #include "assets/doors/065/level_65.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The attic's scripted doors on their real panels, played on the virtual clock.
 namespace zv {
 namespace {
 
-class AtticDoors : public ::testing::Test {
- protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  GameObject& At(const std::string& path) const {
-    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
-    GameObject* obj = panel ? panel->Find(path) : nullptr;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
-};
+class AtticDoors : public test::DoorPanel {};
 
 TEST_F(AtticDoors, AFarPhotoSwapsWithTheSlotAndFiveInOrderLiftOffTheBoard) {
   OpenDoor(61);

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
 #include "gameplay/gameplay_controller.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The rocking horse and the dress form of the attic, on their real panels and
 // the virtual clock.
@@ -21,33 +17,11 @@ namespace {
 
 constexpr float kCanvasPerWorld = 192;  // the screen is 10 world units high
 
-class AtticKeepsakes : public ::testing::Test {
+class AtticKeepsakes : public test::DoorPanel {
  protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-  }
-  int Try(const std::string& lines) {
-    std::ostringstream out;
-    return test::RunScript(*engine_, lines, out);
-  }
-  void Run(const std::string& lines) { ASSERT_EQ(Try(lines), 0) << lines; }
-  GameObject& At(const std::string& path) const {
-    GameObject* panel = engine_->Find(door_.substr(0, door_.size() - 1));
-    GameObject* obj = panel ? panel->Find(path) : nullptr;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
   std::string Solution(int n) const {
     return engine_->FindObjectOfType<GameplayController>()->solutions.at((n - 1) % 12);
   }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
 };
 
 struct Tilt {

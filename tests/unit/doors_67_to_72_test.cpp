@@ -2,66 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/doors/067/level_67.hpp"
 #include "assets/doors/068/level_68.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
-#include "engine/ui/graphic.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The scripted attic doors on their real panels, played through taps and drags
 // on the virtual clock.
 namespace zv {
 namespace {
 
-class AtticDoors : public ::testing::Test {
+class AtticDoors : public test::DoorPanel {
  protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-    panel_ = engine_->Find(door_.substr(0, door_.size() - 1));
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path, int times = 1) {
-    for (int i = 0; i < times; ++i) Run("tap " + door_ + path);
-  }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  GameObject& At(const std::string& path) const {
-    GameObject* obj = panel_ && !path.empty() ? panel_->Find(path) : panel_;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-  std::string Clip(const std::string& path) const {
-    return At(path).GetComponent<Animator>()->currentClipName();
-  }
-  std::string Label(const std::string& path) const { return At(path).GetComponent<Text>()->text; }
   // How far the vane is turned from `angle`, either way round, in degrees.
   float VaneOff(float angle) const {
     const float d = std::fmod(std::fabs(At("Vane").localRotation() - angle), 360.0f);
     return std::min(d, 360 - d);
   }
-  template <class T>
-  T& Script() const {
-    return *At("").GetComponent<T>();
-  }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
-  GameObject* panel_ = nullptr;  // found while shown, kept for when it is hidden
 };
 
 TEST_F(AtticDoors, ABarSlidesSixNotchesAndTheSeventhTapSendsItHome) {
@@ -75,7 +36,7 @@ TEST_F(AtticDoors, ABarSlidesSixNotchesAndTheSeventhTapSendsItHome) {
   for (int notch = 1; notch <= 6; ++notch)
     EXPECT_NEAR(depths[notch - 1], notch * 57.6f, 0.01f) << notch;
   EXPECT_FLOAT_EQ(depths[6], 0.0f);
-  EXPECT_EQ(Script<Level67>().moveCount[3], 0);
+  EXPECT_EQ(Get<Level67>().moveCount[3], 0);
 }
 
 TEST_F(AtticDoors, TheLeversAtTheirDepthsDropThePlankAndTheyKeepSliding) {
@@ -91,7 +52,7 @@ TEST_F(AtticDoors, TheLeversAtTheirDepthsDropThePlankAndTheyKeepSliding) {
   EXPECT_EQ(Clip("Plank"), "PlankFall");
   // Nothing locks: the bars still answer, and the freed latch opens the trunk.
   Tap("Levers/0");
-  EXPECT_EQ(Script<Level67>().moveCount[0], 2);
+  EXPECT_EQ(Get<Level67>().moveCount[0], 2);
   Wait(0.8);
   Tap("Trunk/Latch");
   Wait(0.6);
@@ -104,7 +65,7 @@ TEST_F(AtticDoors, TheGlobeShowsAChoicesDigitOnlyAtEitherEndOfTheRod) {
   // With no flag chosen the rod writes nothing.
   Run("drag " + door_ + "Meridian 0 300");
   EXPECT_EQ(Label("Globe/Digit"), "");
-  EXPECT_EQ(Script<Level68>().temp, Level68::kNoChoice);
+  EXPECT_EQ(Get<Level68>().temp, Level68::kNoChoice);
 
   struct Case {
     int flag;

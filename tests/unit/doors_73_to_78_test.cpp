@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,53 +10,23 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/scrollbar.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The scripted cellar doors on their real panels, played through taps and drags
 // on the virtual clock.
 namespace zv {
 namespace {
 
-class CellarDoors : public ::testing::Test {
+class CellarDoors : public test::DoorPanel {
  protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-    panel_ = engine_->Find(door_.substr(0, door_.size() - 1));
-  }
-  int Play(const std::string& lines) {
-    std::ostringstream out;
-    return test::RunScript(*engine_, lines, out);
-  }
-  void Run(const std::string& lines) { ASSERT_EQ(Play(lines), 0) << lines; }
-  void Tap(const std::string& path) { Run("tap " + door_ + path); }
-  GameObject& At(const std::string& path) const {
-    GameObject* obj = panel_ && !path.empty() ? panel_->Find(path) : panel_;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-  template <class T>
-  T& Script(const std::string& path) const {
-    return *At(path).GetComponent<T>();
-  }
   // The rack, cell by cell, as the numbers of what stands there.
   std::vector<int> Rack() const {
     std::vector<int> cells;
-    for (const auto& p : Script<Level74>("Rack").pieces) cells.push_back(std::stoi(p->name()));
+    for (const auto& p : Get<Level74>("Rack").pieces) cells.push_back(std::stoi(p->name()));
     return cells;
   }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
-  GameObject* panel_ = nullptr;
 };
 
 TEST_F(CellarDoors, ABottleMovesOnlyIntoTheFirstEmptyCellOfItsOwnRow) {
@@ -121,14 +90,14 @@ std::array<int, Level76::kCars> CountRuns(Engine& engine, Level76& script, doubl
 
 TEST_F(CellarDoors, EachCarRunsItsTimesAndTheFlagComesBackForAnotherShow) {
   OpenDoor(76);
-  auto& script = Script<Level76>("Track");
+  auto& script = Get<Level76>("Track");
   const auto& flag = *At("Track/Start/Flag").GetComponent<Button>();
   for (int show = 0; show < 2; ++show) {
     SCOPED_TRACE("show " + std::to_string(show + 1));
     Tap("Track/Start/Flag");
     EXPECT_FALSE(flag.interactable);
     EXPECT_TRUE(Shown("Track/Start/Running"));
-    EXPECT_NE(Play("tap " + door_ + "Track/Start/Flag"), 0)
+    EXPECT_NE(Try("tap " + door_ + "Track/Start/Flag"), 0)
         << "the flag takes no tap while the cars run";
     // The longest car makes 5 runs of at most 6 s each.
     const auto runs = CountRuns(*engine_, script, 31);
@@ -151,14 +120,14 @@ TEST_F(CellarDoors, ACarShowCutShortByHidingThePanelGivesTheFlagBack) {
   EXPECT_FALSE(Shown("Track/Start/Running"));
   Run("wait 1");
   Tap("Track/Start/Flag");
-  const auto runs = CountRuns(*engine_, Script<Level76>("Track"), 31);
+  const auto runs = CountRuns(*engine_, Get<Level76>("Track"), 31);
   EXPECT_EQ(runs[2], 5);
   EXPECT_TRUE(At("Track/Start/Flag").GetComponent<Button>()->interactable);
 }
 
 TEST_F(CellarDoors, TheBoardShowsItsCodeOnlyWithAllSixMarkersAtTheirAnswers) {
   OpenDoor(77);
-  auto& script = Script<Level77>("Board");
+  auto& script = Get<Level77>("Board");
   struct Move {
     int marker;
     int dy;  // from the middle of the slot: 0 leaves it at the half

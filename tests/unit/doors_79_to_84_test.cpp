@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,47 +9,17 @@
 #include "assets/doors/083/level_83.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
 #include "engine/ui/button.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The cellar's doors with rules of their own, on their real panels, played on
 // the virtual clock.
 namespace zv {
 namespace {
 
-class CellarDoors : public ::testing::Test {
+class CellarDoors : public test::DoorPanel {
  protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    if (!registered_) test::RegisterAllComponents(registry_);
-    registered_ = true;
-    engine_.reset();
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-    panel_ = engine_->Find(door_.substr(0, door_.size() - 1));
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path, int times = 1) {
-    for (int i = 0; i < times; ++i) Run("tap " + door_ + path);
-  }
-  GameObject& At(const std::string& path) const {
-    GameObject* obj = panel_ ? panel_->Find(path) : nullptr;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
   float X(const std::string& path) const { return At(path).position().x; }
-
-  test::TempDir dir_;
-  std::string door_;
-  ComponentRegistry registry_;
-  bool registered_ = false;
-  std::unique_ptr<Engine> engine_;
-  GameObject* panel_ = nullptr;
 };
 
 std::string Plank(int child) {

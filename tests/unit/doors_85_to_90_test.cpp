@@ -1,60 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/doors/085/level_85.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/graphic.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The scripted observatory doors on their real panels, played through taps on
 // the virtual clock.
 namespace zv {
 namespace {
 
-class ObservatoryDoors : public ::testing::Test {
+class ObservatoryDoors : public test::DoorPanel {
  protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-    panel_ = engine_->Find(door_.substr(0, door_.size() - 1));
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path, int times = 1) {
-    for (int i = 0; i < times; ++i) Run("tap " + door_ + path);
-  }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  GameObject& At(const std::string& path) const {
-    GameObject* obj = panel_ && !path.empty() ? panel_->Find(path) : panel_;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-  bool Answers(const std::string& path) const {
-    return At(path).GetComponent<Button>()->interactable;
-  }
-  std::string Label(const std::string& path) const { return At(path).GetComponent<Text>()->text; }
   int LitStars() const {
     int lit = 0;
     for (int n = 1; n <= 9; ++n) lit += Shown("Grid/" + std::to_string(n) + "/Light") ? 1 : 0;
     return lit;
   }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
-  GameObject* panel_ = nullptr;
 };
 
 TEST_F(ObservatoryDoors, AStudOutOfTurnCrossesItselfLocksTheGridAndPutsTheLightsOut) {
@@ -68,13 +33,13 @@ TEST_F(ObservatoryDoors, AStudOutOfTurnCrossesItselfLocksTheGridAndPutsTheLights
   EXPECT_EQ(LitStars(), 0);
   EXPECT_TRUE(Shown("Grid/6/Cross"));
   EXPECT_EQ(At("").GetComponent<Level85>()->buttonCounter, 1);
-  for (int n = 1; n <= 9; ++n) EXPECT_FALSE(Answers("Grid/" + std::to_string(n))) << n;
+  for (int n = 1; n <= 9; ++n) EXPECT_FALSE(Tappable("Grid/" + std::to_string(n))) << n;
   Wait(0.25);
   EXPECT_TRUE(Shown("Grid/6/Cross"));
-  EXPECT_FALSE(Answers("Grid/1"));
+  EXPECT_FALSE(Tappable("Grid/1"));
   Wait(0.1);
   EXPECT_FALSE(Shown("Grid/6/Cross"));
-  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(Answers("Grid/" + std::to_string(n))) << n;
+  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(Tappable("Grid/" + std::to_string(n))) << n;
 
   // A star lit again by its own tap out of turn is wrong too: the order starts at 1.
   Tap("Grid/1");
@@ -117,10 +82,10 @@ TEST_F(ObservatoryDoors, CountersGoRoundPastTheirHighestAndLockOnlyOnTheWholeTar
     for (int i = 1; i <= last; ++i)
       Tap(c.counters + std::to_string(i), i == last ? c.target[i] - 1 : c.target[i]);
     EXPECT_FALSE(Shown(c.reveal));
-    EXPECT_TRUE(Answers(first));
+    EXPECT_TRUE(Tappable(first));
     Tap(c.counters + std::to_string(last));
     EXPECT_TRUE(Shown(c.reveal));
-    for (int i = 0; i <= last; ++i) EXPECT_FALSE(Answers(c.counters + std::to_string(i))) << i;
+    for (int i = 0; i <= last; ++i) EXPECT_FALSE(Tappable(c.counters + std::to_string(i))) << i;
   }
 }
 

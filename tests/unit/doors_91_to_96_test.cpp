@@ -1,68 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/doors/091/level_91.hpp"
 #include "assets/doors/095/level_95.hpp"
-#include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/registry.hpp"
-#include "engine/ui/button.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
 // The observatory's doors on their real panels, played through taps and drags
 // on the virtual clock.
 namespace zv {
 namespace {
 
-class ObservatoryDoors : public ::testing::Test {
- protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-    panel_ = engine_->Find(door_.substr(0, door_.size() - 1));
-  }
-  // Whether the lines ran to their end; a tap on a control that takes no taps fails.
-  bool Runs(const std::string& lines) {
-    std::ostringstream out;
-    return test::RunScript(*engine_, lines, out) == 0;
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path, int times = 1) {
-    for (int i = 0; i < times; ++i) Run("tap " + door_ + path);
-  }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  GameObject& At(const std::string& path) const {
-    GameObject* obj = panel_ && !path.empty() ? panel_->Find(path) : panel_;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-  bool Tappable(const std::string& path) const {
-    return At(path).GetComponent<Button>()->interactable;
-  }
-  std::string Clip(const std::string& path) const {
-    return At(path).GetComponent<Animator>()->currentClipName();
-  }
-  template <class T>
-  T& Script() const {
-    return *At("").GetComponent<T>();
-  }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  std::string door_;
-  GameObject* panel_ = nullptr;
-};
+class ObservatoryDoors : public test::DoorPanel {};
 
 TEST(Level91Angles, AWholeTurnIsTheSameAngle) {
   struct Case {
@@ -91,14 +43,14 @@ TEST_F(ObservatoryDoors, AFilterWheelComesRoundInFourTapsAndTheRightPairLocksBot
   EXPECT_FALSE(Tappable("Wheels/First"));
   EXPECT_FALSE(Tappable("Wheels/Second"));
   // Locked wheels take no more taps and keep their filters in place.
-  EXPECT_FALSE(Runs("tap " + door_ + "Wheels/First"));
+  EXPECT_NE(Try("tap " + door_ + "Wheels/First"), 0);
   EXPECT_TRUE(Level91::AtAngle(At("Wheels/First").rotation(), 180));
 }
 
 TEST_F(ObservatoryDoors, TheNoteOpensOnlyOnceTheMagnifierIsOverIt) {
   OpenDoor(94);
   EXPECT_FALSE(Tappable("Note"));
-  EXPECT_FALSE(Runs("tap " + door_ + "Note"));
+  EXPECT_NE(Try("tap " + door_ + "Note"), 0);
   EXPECT_FALSE(Shown("Note/Big"));
   // The grid answers at any time.
   Tap("Grid");
@@ -116,7 +68,7 @@ TEST_F(ObservatoryDoors, TheNoteOpensOnlyOnceTheMagnifierIsOverIt) {
 
 TEST_F(ObservatoryDoors, EveryLampMustBeTappedAndTheStarsSetBeforeTheFrameFalls) {
   OpenDoor(95);
-  auto& script = Script<Level95>();
+  auto& script = Get<Level95>();
   for (int i = 0; i < 9; ++i) EXPECT_EQ(script.pressCount[static_cast<std::size_t>(i)], 3);
   // Once each: all on their rings, which is only five of the nine.
   for (int i = 0; i < 9; ++i) Tap("Lamps/" + std::to_string(i));

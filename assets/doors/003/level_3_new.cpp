@@ -14,13 +14,12 @@ void Level3New::Describe(FieldSet& f) {
 }
 
 void Level3New::OnEnable() {
-  if (!hintBarLetIn_) SetHintBarShown(false);
+  hintBar_.PanelShown();
 }
 
 void Level3New::ShowHelpButton() {
   if (MusicController* music = MusicController::instance.get()) music->PlaySoundButtonClick();
-  hintBarLetIn_ = true;
-  SetHintBarShown(true);
+  hintBar_.LetIn();
 }
 
 void Level3New::OpenCodesheet() {

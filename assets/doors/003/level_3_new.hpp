@@ -4,6 +4,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
 #include "gameplay/helper.hpp"
+#include "levels/toolkit/tutorial_hint_bar.hpp"
 
 namespace zv {
 
@@ -27,10 +28,7 @@ class Level3New : public Component {
   void ShowHelpButton();
 
  private:
-  // The panel is shown again by each run of the next-level routine, which
-  // brings the hint bar with it: until the tip has let the bar in, every
-  // showing of the panel holds it back.
-  bool hintBarLetIn_ = false;
+  HintBarHold hintBar_;
   Routine CheckCount(int opened);
 };
 

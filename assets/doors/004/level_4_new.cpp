@@ -1,7 +1,6 @@
 #include "assets/doors/004/level_4_new.hpp"
 
 #include "levels/toolkit/toolkit.hpp"
-#include "levels/toolkit/tutorial_hint_bar.hpp"
 
 namespace zv {
 
@@ -14,12 +13,11 @@ void Level4New::Describe(FieldSet& f) {
 }
 
 void Level4New::OnEnable() {
-  if (!hintBarLetIn_) SetHintBarShown(false);
+  hintBar_.PanelShown();
 }
 
 void Level4New::ShowHelpButton() {
-  hintBarLetIn_ = true;
-  SetHintBarShown(true);
+  hintBar_.LetIn();
 }
 
 void Level4New::OpenLid() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.hpp"
 #include "levels/toolkit/toolkit.hpp"
-#include "levels/toolkit/tutorial_hint_bar.hpp"
 
 namespace zv {
 
@@ -13,12 +12,11 @@ void Level5New::Describe(FieldSet& f) {
 }
 
 void Level5New::OnEnable() {
-  if (!hintBarLetIn_) SetHintBarShown(false);
+  hintBar_.PanelShown();
 }
 
 void Level5New::ShowHelpButton() {
-  hintBarLetIn_ = true;
-  SetHintBarShown(true);
+  hintBar_.LetIn();
 }
 
 void Level5New::OpenLid() {

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
+#include "levels/toolkit/tutorial_hint_bar.hpp"
 
 namespace zv {
 
@@ -23,10 +24,7 @@ class Level5New : public Component {
   void ShowHelpButton();
 
  private:
-  // The panel is shown again by each run of the next-level routine, which
-  // brings the hint bar with it: until the tip has let the bar in, every
-  // showing of the panel holds it back.
-  bool hintBarLetIn_ = false;
+  HintBarHold hintBar_;
   Routine UncoverInside(Ref<GameObject> opened);
 };
 

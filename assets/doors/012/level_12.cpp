@@ -1,7 +1,7 @@
 #include "assets/doors/012/level_12.hpp"
 
 #include "engine/core/engine.hpp"
-#include "levels/toolkit/puzzle_steps.hpp"
+#include "levels/toolkit/target_row.hpp"
 #include "levels/toolkit/toolkit.hpp"
 
 namespace zv {
@@ -28,11 +28,7 @@ void Level12::CloseLetter() {
 }
 
 void Level12::buttonTapped() {
-  const int i = kit::NumberOf(kit::TappedControl(engine()));
-  kit::StepFace(*buttons.at(static_cast<std::size_t>(i)), count.at(static_cast<std::size_t>(i)),
-                kFaces);
-  if (count != correctOrder) return;
-  for (const Ref<GameObject>& b : buttons) kit::Disable(b);
+  if (!kit::StepFaceRow(buttons, kit::TappedControl(engine()), count, correctOrder, kFaces)) return;
   kit::Show(Code);
 }
 

@@ -2,24 +2,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "levels/toolkit/grid_order.hpp"
 #include "levels/toolkit/toolkit.hpp"
 
 namespace zv {
-
-namespace {
-
-GameObject& GridOf(GameObject& button) {
-  GameObject* grid = button.parent();
-  if (!grid) throw MissingReference("'" + button.Path() + "' is not in a grid");
-  return *grid;
-}
-
-void SetGridInteractable(GameObject& grid, bool interactable) {
-  for (int k = 0; k < Level85::kGridSize; ++k)
-    kit::SetInteractable(kit::Child(grid, k), interactable);
-}
-
-}  // namespace
 
 void Level85::Describe(FieldSet& f) {
   f.field("buttonGrid", &Level85::buttonGrid)
@@ -28,36 +14,15 @@ void Level85::Describe(FieldSet& f) {
 }
 
 void Level85::OnEnable() {
-  for (const Ref<GameObject>& button : buttonGrid) {
-    kit::Hide(kit::Child(button, 0));
-    kit::Enable(button);
-  }
+  kit::ClearGridCrosses(buttonGrid);
 }
 
 void Level85::GridCheck() {
-  GameObject& tapped = kit::TappedControl(engine());
-  const int n = kit::NumberOf(tapped);
-  if (n == buttonCounter) {
-    kit::Show(kit::Child(buttonGrid.at(static_cast<std::size_t>(n - 1)), 1));
-    ++buttonCounter;
-    if (n == kOrderLength) {
-      for (const Ref<GameObject>& button : buttonGrid) kit::Hide(kit::Child(button, 1));
-      kit::Show(Code);
-    }
+  if (!kit::StepGridOrder(*this, buttonGrid, kit::TappedControl(engine()), buttonCounter,
+                          {kOrderLength, kGridSize, kCrossSeconds}))
     return;
-  }
-  SetGridInteractable(GridOf(tapped), false);
-  StartCoroutine(ShowCross(&tapped));
   for (const Ref<GameObject>& button : buttonGrid) kit::Hide(kit::Child(button, 1));
-  buttonCounter = 1;
-}
-
-Routine Level85::ShowCross(Ref<GameObject> tapped) {
-  GameObject& cross = kit::Child(tapped, 0);
-  kit::Show(cross);
-  co_await WaitForSeconds{kCrossSeconds};
-  kit::Hide(cross);
-  SetGridInteractable(GridOf(*tapped), true);
+  kit::Show(Code);
 }
 
 }  // namespace zv

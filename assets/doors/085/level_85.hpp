@@ -4,7 +4,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
-#include "engine/time/routine.hpp"
 
 namespace zv {
 
@@ -29,9 +28,6 @@ class Level85 : public Component {
   // again the crosses are gone and the grid answers taps.
   void OnEnable() override;
   void GridCheck();
-
- private:
-  Routine ShowCross(Ref<GameObject> tapped);
 };
 
 }  // namespace zv

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "levels/toolkit/number_counter.hpp"
+#include "levels/toolkit/target_row.hpp"
 #include "levels/toolkit/toolkit.hpp"
 
 namespace zv {
@@ -18,10 +18,8 @@ void Level89::Start() {
 }
 
 void Level89::buttonTapped() {
-  const auto i = static_cast<std::size_t>(kit::NumberOf(kit::TappedControl(engine())));
-  kit::StepCounter(*buttons.at(i), count.at(i), kHighest);
-  if (count != correctOrder) return;
-  for (const Ref<GameObject>& b : buttons) kit::Disable(b);
+  if (!kit::StepCounterRow(buttons, kit::TappedControl(engine()), count, correctOrder, kHighest))
+    return;
   kit::Show(kit::Child(door, 0));
 }
 
