@@ -12,41 +12,16 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/registry.hpp"
-#include "tests/support/game_engine.hpp"
-#include "tests/support/temp_dir.hpp"
+#include "tests/support/door_panel.hpp"
 
-// The museum's doors with rules of their own, on their real panels, played on
-// the virtual clock.
+// The museum's doors with rules or steps of their own, on their real panels,
+// played on the virtual clock.
 namespace zv {
 namespace {
 
-class MuseumDoors : public ::testing::Test {
+class MuseumDoors : public test::DoorPanel {
  protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    if (!registered_) test::RegisterAllComponents(registry_);
-    registered_ = true;
-    engine_.reset();
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-    panel_ = engine_->Find(door_.substr(0, door_.size() - 1));
-  }
-  void Tap(const std::string& path) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, "tap " + door_ + path, out), 0) << out.str();
-  }
-  GameObject& At(const std::string& path) const {
-    GameObject* obj = panel_ ? panel_->Find(path) : nullptr;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
   Vec3 Pos(const std::string& path) const { return At(path).position(); }
-
-  test::TempDir dir_;
-  std::string door_;
-  ComponentRegistry registry_;
-  bool registered_ = false;
-  std::unique_ptr<Engine> engine_;
-  GameObject* panel_ = nullptr;
 };
 
 std::string Strip(int child) {
@@ -106,6 +81,36 @@ TEST_F(MuseumDoors, ASquareOfThePaintingSwapsWithTheBareCanvasWhereverTheyHang) 
   Tap(square);
   EXPECT_EQ(Pos(square).x, was.x);
   EXPECT_EQ(Pos(square).y, was.y);
+}
+
+// The vase is out of reach behind its rope: only once the rope is unhooked
+// does a tap on it open the close view of its frieze.
+TEST_F(MuseumDoors, TheVaseOpensOnlyOnceTheRopeIsUnhooked) {
+  OpenDoor(101);
+  EXPECT_NE(Try("tap " + door_ + "Exhibit/Look"), 0) << "the vase answered through the rope";
+  Run("wait 0.5");
+  EXPECT_FALSE(Shown("View/Card"));
+  Tap("Exhibit/Rope/Tap");
+  Wait(0.8);
+  Tap("Exhibit/Look");
+  Wait(0.5);
+  EXPECT_TRUE(Shown("View/Card"));
+}
+
+// The audio guide's show calls its four stops in turn; a tap during the show
+// changes nothing, and once it is over the player may hear it again.
+TEST_F(MuseumDoors, TheGuideCallsItsStopsAndCanBeHeardAgain) {
+  OpenDoor(100);
+  Tap("Guide/Play");
+  Wait(0.8);
+  EXPECT_TRUE(Shown("Guide/Screen/S1"));
+  EXPECT_NE(Try("tap " + door_ + "Guide/Play"), 0) << "play answered during the show";
+  Wait(4.4);
+  EXPECT_TRUE(Shown("Guide/Screen/S4"));
+  Wait(3);
+  Tap("Guide/Play");
+  Wait(0.8);
+  EXPECT_TRUE(Shown("Guide/Screen/S1"));
 }
 
 }  // namespace
