@@ -102,5 +102,27 @@ TEST_F(BackRoomDoors, GuardsRoundThroughTheCamerasSpellsTheCode) {
   EXPECT_EQ(code, Solution());
 }
 
+// The swab only rises from the opened jar, and the varnish stays until the
+// swab has wiped every band of it; the jar opens once.
+TEST_F(BackRoomDoors, VarnishComesOffOnlyWithTheSwabFromTheJar) {
+  OpenDoor(107);
+  const std::string bands[] = {"Props/Varnish/Grime1", "Props/Varnish/Grime2",
+                               "Props/Varnish/Grime3"};
+  EXPECT_FALSE(Shown("Props/Swab"));
+  for (const auto& band : bands) EXPECT_TRUE(Shown(band)) << band;
+
+  Tap("Props/Jar/Tap");
+  Wait(1.0);
+  EXPECT_TRUE(Shown("Props/Swab/Tap"));
+  EXPECT_FALSE(Shown("Props/Jar/Tap")) << "the lid is off for good";
+  for (const auto& band : bands) EXPECT_TRUE(Shown(band)) << "opening the jar cleans nothing";
+
+  Tap("Props/Swab/Tap");
+  EXPECT_FALSE(Shown("Props/Swab/Tap")) << "the swab is not started twice";
+  Wait(2.6);
+  for (const auto& band : bands) EXPECT_FALSE(Shown(band)) << band;
+  EXPECT_FALSE(Shown("Props/Swab"));
+}
+
 }  // namespace
 }  // namespace zv
