@@ -1,6 +1,9 @@
-# The first 96 doors in the shuffled order of another seed.
-# args: --seed 3
+# A new player opens the first 108 doors as a player would: each door's
+# walkthrough, its code on the keypad, and every panel, prompt and ad on the
+# way dismissed. The blocks of twelve from door 13 on are shuffled for a new
+# player, so this seed's order is one of the orders the doors are solved in.
 wait 1.6
+expect-scene Gameplay0
 solve
 solve
 solve
@@ -13,6 +16,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 12
 solve
 solve
 solve
@@ -25,6 +29,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 24
 solve
 solve
 solve
@@ -37,6 +42,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 36
 solve
 solve
 solve
@@ -49,6 +55,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 48
 solve
 solve
 solve
@@ -61,6 +68,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 60
 solve
 solve
 solve
@@ -73,6 +81,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 72
 solve
 solve
 solve
@@ -85,6 +94,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 84
 solve
 solve
 solve
@@ -98,3 +108,16 @@ solve
 solve
 solve
 expect-pref maxLevel 96
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 108

@@ -1,9 +1,6 @@
-# A new player opens the first 96 doors as a player would: each door's
-# walkthrough, its code on the keypad, and every panel, prompt and ad on the
-# way dismissed. The blocks of twelve from door 13 on are shuffled for a new
-# player, so this seed's order is one of the orders the doors are solved in.
+# The first 108 doors in the shuffled order of another seed.
+# args: --seed 11
 wait 1.6
-expect-scene Gameplay0
 solve
 solve
 solve
@@ -16,7 +13,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 12
 solve
 solve
 solve
@@ -29,7 +25,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 24
 solve
 solve
 solve
@@ -42,7 +37,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 36
 solve
 solve
 solve
@@ -55,7 +49,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 48
 solve
 solve
 solve
@@ -68,7 +61,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 60
 solve
 solve
 solve
@@ -81,7 +73,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 72
 solve
 solve
 solve
@@ -94,7 +85,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 84
 solve
 solve
 solve
@@ -107,4 +97,16 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 96
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 108

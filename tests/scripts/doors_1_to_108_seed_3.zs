@@ -1,5 +1,5 @@
-# The first 96 doors in the shuffled order of another seed.
-# args: --seed 11
+# The first 108 doors in the shuffled order of another seed.
+# args: --seed 3
 wait 1.6
 solve
 solve
@@ -97,4 +97,16 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 96
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 108
