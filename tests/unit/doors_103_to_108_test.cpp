@@ -12,6 +12,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "tests/support/door_panel.hpp"
 #include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -20,55 +21,17 @@
 namespace zv {
 namespace {
 
-class MuseumDoors : public ::testing::Test {
- protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-    panel_ = engine_->Find(door_.substr(0, door_.size() - 1));
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path, int times = 1) {
-    for (int i = 0; i < times; ++i) Run("tap " + door_ + path);
-  }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  GameObject& At(const std::string& path) const {
-    GameObject* obj = panel_ && !path.empty() ? panel_->Find(path) : panel_;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-  std::string Clip(const std::string& path) const {
-    return At(path).GetComponent<Animator>()->currentClipName();
-  }
-  std::string Picture(const std::string& path) const {
-    return At(path).GetComponent<Image>()->picture.name;
-  }
-  template <class T>
-  T& Script() const {
-    return *At("").GetComponent<T>();
-  }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  GameObject* panel_ = nullptr;
-  std::string door_;
-};
+class MuseumDoors : public test::DoorPanel {};
 
 TEST_F(MuseumDoors, ClockStepsNeverReturnToTheUntouchedStartAndTheRightFiveDropTheCase) {
   OpenDoor(103);
   // The clock that starts right comes back to its step after a full turn.
   Tap("Clocks/3", 4);
-  EXPECT_EQ(Script<Level103>().taps[3], 4);
+  EXPECT_EQ(Get<Level103>().taps[3], 4);
   EXPECT_FLOAT_EQ(At("Clocks/3/Hand").rotation(), 0.0f);
   // An untouched clock's first tap gives step 1, and a full turn skips 0.
   Tap("Clocks/4", 5);
-  EXPECT_EQ(Script<Level103>().taps[4], 1);
+  EXPECT_EQ(Get<Level103>().taps[4], 1);
   EXPECT_FALSE(Shown("Clock/Plate"));
   Tap("Clocks/0");
   Tap("Clocks/1", 2);
@@ -87,7 +50,7 @@ TEST_F(MuseumDoors, AWrongBoxShutsTheOpenLidsAndReseals) {
   Tap("Boxes/3");
   EXPECT_EQ(Clip("Boxes/1"), "LidClose");
   EXPECT_EQ(Clip("Boxes/2"), "Idle");  // never opened: left at rest
-  EXPECT_EQ(Script<Level105>().buttonCounter, 1);
+  EXPECT_EQ(Get<Level105>().buttonCounter, 1);
   Wait(0.5);
   EXPECT_FALSE(Shown("Boxes/1/Seal"));
   Wait(0.6);
@@ -97,14 +60,14 @@ TEST_F(MuseumDoors, AWrongBoxShutsTheOpenLidsAndReseals) {
   Tap("Boxes/4");
   EXPECT_TRUE(Shown("Rail/Left"));
   EXPECT_TRUE(Shown("Rail/Right"));
-  EXPECT_EQ(Script<Level105>().buttonCounter, 5);
+  EXPECT_EQ(Get<Level105>().buttonCounter, 5);
 }
 
 TEST_F(MuseumDoors, OnlyFiveTapsInARowBringThePaintingDown) {
   OpenDoor(106);
   Tap("Frames/0", 4);
   Tap("Frames/2");
-  EXPECT_EQ(Script<Level106>().count, 0);
+  EXPECT_EQ(Get<Level106>().count, 0);
   Tap("Frames/0", 4);
   EXPECT_EQ(Clip("Frames/0"), "");
   Tap("Frames/0");
@@ -112,7 +75,7 @@ TEST_F(MuseumDoors, OnlyFiveTapsInARowBringThePaintingDown) {
   Wait(1);
   EXPECT_TRUE(Shown("Frames/0/Note"));
   Tap("Frames/0");  // a sixth tap plays nothing more
-  EXPECT_EQ(Script<Level106>().count, 6);
+  EXPECT_EQ(Get<Level106>().count, 6);
 }
 
 TEST_F(MuseumDoors, PanelsCycleSkippingTheirStartAndLockOnThePostcardsPair) {

@@ -10,6 +10,7 @@
 #include "engine/core/registry.hpp"
 #include "engine/ui/graphic.hpp"
 #include "gameplay/gameplay_controller.hpp"
+#include "tests/support/door_panel.hpp"
 #include "tests/support/game_engine.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -18,40 +19,12 @@
 namespace zv {
 namespace {
 
-class BackRoomDoors : public ::testing::Test {
+class BackRoomDoors : public test::DoorPanel {
  protected:
-  void OpenDoor(int n) {
-    door_ = "Canvas/Panels/Level" + std::to_string(n) + "/";
-    test::RegisterAllComponents(registry_);
-    engine_ = test::StartAtDoor(registry_, dir_.path(), n);
-    panel_ = engine_->Find(door_.substr(0, door_.size() - 1));
-  }
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    ASSERT_EQ(test::RunScript(*engine_, lines, out), 0) << out.str();
-  }
-  void Tap(const std::string& path) { Run("tap " + door_ + path); }
-  void Wait(double seconds) { Run("wait " + std::to_string(seconds)); }
-  GameObject& At(const std::string& path) const {
-    GameObject* obj = panel_ ? panel_->Find(path) : nullptr;
-    if (!obj) throw std::runtime_error("no object " + door_ + path);
-    return *obj;
-  }
-  bool Shown(const std::string& path) const { return At(path).activeSelf(); }
-  std::string Picture(const std::string& path) const {
-    return At(path).GetComponent<Image>()->picture.name;
-  }
-  std::string Label(const std::string& path) const { return At(path).GetComponent<Text>()->text; }
   std::string Solution() const {
     const auto& c = *GameplayController::instance;
     return c.solutions[static_cast<std::size_t>(c.scenePanelNumber)];
   }
-
-  test::TempDir dir_;
-  ComponentRegistry registry_;
-  std::unique_ptr<Engine> engine_;
-  GameObject* panel_ = nullptr;
-  std::string door_;
 };
 
 std::string Monitor(int i) {
