@@ -29,6 +29,7 @@ constexpr std::size_t kTextTextureBudget = 32u << 20;
 constexpr int kOverflowWidths = 4;
 constexpr int kMaxTextSide = 8192;
 constexpr Color kBroken = Color::Magenta();
+constexpr float kFlatFillMinPixels = 256.0f * 256.0f;
 
 std::uint8_t Channel(float v) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -331,6 +332,46 @@ void FrameRenderer::PlanQuads(const CachedTexture* texture, const Affine& m,
   // The tint rides on the vertices, which modulate the texture in every back
   // end; the software renderer ignores a texture's own colour mod in geometry.
   const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  if (texture && white && !texture->trimmed() && texture->flatX1 > texture->flatX0) {
+    // A panel's or button's middle is mostly one colour stretched over a large
+    // area: filled, it costs a fraction of sampling and blending the texture.
+    // A small piece is left to its texture: it would cost a draw of its own
+    // for little saved fill.
+    flatPieces_.clear();
+    sampledPieces_.clear();
+    const Vec2 px = AxisScale(m) * OutputScale();
+    for (const ImageQuad& q : quads) {
+      const float area = std::fabs(q.size.x * px.x * q.size.y * px.y);
+      const bool flat = area >= kFlatFillMinPixels && InFlatMiddle(*texture, q);
+      (flat ? flatPieces_ : sampledPieces_).push_back(q);
+    }
+    if (!flatPieces_.empty()) {
+      const std::uint32_t c = texture->flat;
+      PlanPieces(nullptr, m, flatPieces_,
+                 {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+                  static_cast<std::uint8_t>(c), 255});
+      PlanPieces(texture, m, sampledPieces_, tint);
+      return;
+    }
+  }
+  PlanPieces(texture, m, quads, tint);
+}
+
+// Linear filtering reads one texel past each side of what a piece spans.
+bool FrameRenderer::InFlatMiddle(const CachedTexture& texture, const ImageQuad& q) {
+  const auto inside = [](float a, float b, int size, int lo, int hi) {
+    const float s = static_cast<float>(size);
+    return std::floor(std::min(a, b) * s) - 1 >= static_cast<float>(lo) &&
+           std::ceil(std::max(a, b) * s) + 1 <= static_cast<float>(hi);
+  };
+  return inside(q.u0, q.u1, texture.width, texture.flatX0, texture.flatX1) &&
+         inside(q.v0, q.v1, texture.height, texture.flatY0, texture.flatY1);
+}
+
+void FrameRenderer::PlanPieces(const CachedTexture* texture, const Affine& m,
+                               const std::vector<ImageQuad>& quads, SDL_Color tint) {
+  if (quads.empty()) return;
   corners_.clear();
   for (const ImageQuad& q : quads) {
     const Vec2 lo = q.min, hi = q.min + q.size;
@@ -360,9 +401,9 @@ void FrameRenderer::PlanQuads(const CachedTexture* texture, const Affine& m,
   }
   FramePlan::Batch state;
   state.texture = texture ? texture->handle : nullptr;
-  // An opaque texture at full alpha covers what is under it whatever the
-  // blending, and not reading what is under it is cheaper.
-  state.blend = !(texture && texture->opaque && tint.a == 255);
+  // An opaque texture, or a plain colour, at full alpha covers what is under it
+  // whatever the blending, and not reading what is under it is cheaper.
+  state.blend = tint.a != 255 || (texture && !texture->opaque);
   state.nearest = texture && EveryTexelOnOnePixel(*texture);
   state.clipped = clip_ != nullptr;
   if (clip_) state.clip = *clip_;

@@ -76,6 +76,10 @@ class FrameRenderer {
   void PlanLabel(const DrawItem& item, const Text& label);
   void PlanQuads(const CachedTexture* texture, const Affine& m, const std::vector<ImageQuad>& quads,
                  Color color);
+  void PlanPieces(const CachedTexture* texture, const Affine& m,
+                  const std::vector<ImageQuad>& quads, SDL_Color tint);
+  // Whether every texel the piece samples lies in the texture's flat middle.
+  static bool InFlatMiddle(const CachedTexture& texture, const ImageQuad& q);
   // A local point on the output, on a whole output pixel.
   SDL_FPoint Place(const Affine& m, Vec2 local) const;
   // Whether the whole texture lands upright on exactly width x height output pixels.
@@ -106,6 +110,7 @@ class FrameRenderer {
   // The clip of the item being planned, null for none.
   const SDL_Rect* clip_ = nullptr;
   std::vector<SDL_Vertex> corners_;
+  std::vector<ImageQuad> flatPieces_, sampledPieces_;
   std::vector<int> indices_;
   Vec2 scale_{1, 1};  // the output's, for the frame being prepared
 };

@@ -39,6 +39,36 @@ bool AllOpaque(const Pixels& p) {
                      [](std::uint32_t argb) { return AlphaOf(argb) == 0xff; });
 }
 
+// Grows a rectangle from the middle pixel, a row or column at a time, while the
+// new edge is all of the middle's colour; the middle must be opaque.
+void FindFlatMiddle(const Pixels& p, CachedTexture& t) {
+  if (p.width <= 0 || p.height <= 0) return;
+  const auto at = [&](int x, int y) { return p.rgba[static_cast<std::size_t>(y) * p.width + x]; };
+  const int mx = p.width / 2, my = p.height / 2;
+  const std::uint32_t colour = at(mx, my);
+  if (AlphaOf(colour) != 0xff) return;
+  int x0 = mx, y0 = my, x1 = mx + 1, y1 = my + 1;
+  const auto columnFlat = [&](int x) {
+    for (int y = y0; y < y1; ++y)
+      if (at(x, y) != colour) return false;
+    return true;
+  };
+  const auto rowFlat = [&](int y) {
+    for (int x = x0; x < x1; ++x)
+      if (at(x, y) != colour) return false;
+    return true;
+  };
+  for (bool grew = true; grew;) {
+    grew = false;
+    if (x0 > 0 && columnFlat(x0 - 1)) --x0, grew = true;
+    if (x1 < p.width && columnFlat(x1)) ++x1, grew = true;
+    if (y0 > 0 && rowFlat(y0 - 1)) --y0, grew = true;
+    if (y1 < p.height && rowFlat(y1)) ++y1, grew = true;
+  }
+  t.flatX0 = x0, t.flatY0 = y0, t.flatX1 = x1, t.flatY1 = y1;
+  t.flat = colour;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t byte_budget)
@@ -70,6 +100,7 @@ const CachedTexture* TextureCache::Insert(const std::string& key, const Pixels& 
   made.keptH = pixels.height;
   made.opaque = AllOpaque(pixels);
   if (trim && !made.opaque) KeepInked(pixels, made);
+  if (!made.trimmed()) FindFlatMiddle(pixels, made);
   // A blank picture still gets a texture, one pixel of nothing, so that it is
   // found again like any other.
   const int w = std::max(1, made.keptW), h = std::max(1, made.keptH);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,12 @@ struct CachedTexture {
   int keptX = 0, keptY = 0, keptW = 0, keptH = 0;
   // Every pixel is opaque: drawn at full alpha it needs no blending.
   bool opaque = false;
+  // A rectangle of pixels [flatX0, flatX1) x [flatY0, flatY1) around the middle
+  // that are all one opaque colour, `flat`: a piece sampled only from inside it
+  // is that colour, and filling it costs far less than sampling a texture.
+  // Empty when the middle pixel is not opaque.
+  int flatX0 = 0, flatY0 = 0, flatX1 = 0, flatY1 = 0;
+  std::uint32_t flat = 0;
 
   bool trimmed() const { return keptX != 0 || keptY != 0 || keptW != width || keptH != height; }
 };

@@ -82,5 +82,35 @@ TEST_F(TextureCacheTest, TrimmingKeepsTheInkAndAPixelRoundIt) {
   EXPECT_FALSE(opaque->trimmed());
 }
 
+// The flat middle is all of one opaque colour and holds the middle pixel: a
+// panel's border stays outside it, a spot in it cuts it short, a see-through
+// middle has none.
+TEST_F(TextureCacheTest, TheFlatMiddleIsOneOpaqueColourRoundTheMiddle) {
+  constexpr std::uint32_t kFill = 0xfffff8efu, kRim = 0xffdcc3a2u;
+  const auto panel = [&](std::uint32_t fill, std::initializer_list<std::pair<int, int>> spots) {
+    Pixels p{20, 12, std::vector<std::uint32_t>(240, kRim)};
+    for (int y = 2; y < 10; ++y)
+      for (int x = 3; x < 17; ++x) p.rgba[static_cast<std::size_t>(y) * 20 + x] = fill;
+    for (auto [x, y] : spots) p.rgba[static_cast<std::size_t>(y) * 20 + x] = kRim;
+    return p;
+  };
+  TextureCache cache(renderer, 1u << 20);
+  const CachedTexture* plain = cache.Insert("plain", panel(kFill, {}));
+  EXPECT_EQ((std::vector<int>{plain->flatX0, plain->flatY0, plain->flatX1, plain->flatY1}),
+            (std::vector<int>{3, 2, 17, 10}));
+  EXPECT_EQ(plain->flat, kFill);
+
+  const CachedTexture* spotted = cache.Insert("spotted", panel(kFill, {{5, 4}}));
+  ASSERT_LT(spotted->flatX0, spotted->flatX1);
+  for (int y = spotted->flatY0; y < spotted->flatY1; ++y)
+    for (int x = spotted->flatX0; x < spotted->flatX1; ++x)
+      ASSERT_TRUE(x != 5 || y != 4) << "the spot is inside the flat middle";
+  EXPECT_TRUE(spotted->flatX0 <= 10 && 10 < spotted->flatX1 && spotted->flatY0 <= 6 &&
+              6 < spotted->flatY1);
+
+  const CachedTexture* glass = cache.Insert("glass", panel(0x80fff8efu, {}));
+  EXPECT_EQ(glass->flatX0, glass->flatX1);
+}
+
 }  // namespace
 }  // namespace zv
