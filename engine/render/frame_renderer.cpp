@@ -12,6 +12,7 @@
 #include "engine/render/picture_cache.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/text_raster.hpp"
+#include "engine/render/texture_atlas.hpp"
 #include "engine/render/texture_cache.hpp"
 #include "engine/ui/draw_list.hpp"
 #include "engine/ui/graphic.hpp"
@@ -58,6 +59,15 @@ SDL_Rect ClipToLogical(const CanvasRect& clip) {
           static_cast<int>(std::lround(bottomRight.y)) - y0};
 }
 
+// A GL driver pays for every draw; the software renderer, which draws the
+// screenshots and the tests' frames, pays by the pixel and keeps the pixels it
+// has always drawn.
+bool UsesAtlas(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir,
@@ -66,8 +76,10 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path
       pictures_(std::make_unique<PictureCache>(PictureRoots(assetsDir), kPictureBudget,
                                                assetsDir / "resources")),
       text_(std::make_unique<TextRaster>()),
-      pictureTextures_(std::make_unique<TextureCache>(renderer, kPictureTextureBudget)),
-      textTextures_(std::make_unique<TextureCache>(renderer, kTextTextureBudget)),
+      atlas_(UsesAtlas(renderer) ? std::make_unique<TextureAtlas>(renderer) : nullptr),
+      pictureTextures_(
+          std::make_unique<TextureCache>(renderer, kPictureTextureBudget, atlas_.get())),
+      textTextures_(std::make_unique<TextureCache>(renderer, kTextTextureBudget, atlas_.get())),
       settler_(settleFrames) {
   const Palette palette = Palette::Load(assetsDir / "style" / "palette.json");
   background_ = palette.Get("wall", {0.957f, 0.827f, 0.659f, 1});
@@ -399,12 +411,25 @@ void FrameRenderer::PlanPieces(const CachedTexture* texture, const Affine& m,
     corners_[2].position = at(x1, y1);
     corners_[3].position = at(x0, y1);
   }
+  // On an atlas page pieces keep to one filter, so that a run of them is one
+  // draw; sampled at texel centres, filtering gives what nearest would.
+  const bool nearest = texture && texture->page < 0 && EveryTexelOnOnePixel(*texture);
+  if (texture && texture->page >= 0) {
+    // From the piece's own texture to its place on the atlas page.
+    const float side = static_cast<float>(texture->pageSide);
+    const float w = static_cast<float>(std::max(1, texture->keptW));
+    const float h = static_cast<float>(std::max(1, texture->keptH));
+    for (SDL_Vertex& v : corners_) {
+      v.tex_coord.x = (static_cast<float>(texture->atlasX) + v.tex_coord.x * w) / side;
+      v.tex_coord.y = (static_cast<float>(texture->atlasY) + v.tex_coord.y * h) / side;
+    }
+  }
   FramePlan::Batch state;
   state.texture = texture ? texture->handle : nullptr;
   // An opaque texture, or a plain colour, at full alpha covers what is under it
   // whatever the blending, and not reading what is under it is cheaper.
   state.blend = tint.a != 255 || (texture && !texture->opaque);
-  state.nearest = texture && EveryTexelOnOnePixel(*texture);
+  state.nearest = nearest;
   state.clipped = clip_ != nullptr;
   if (clip_) state.clip = *clip_;
   prepared_.Add(state, corners_.data(), static_cast<int>(quads.size()));

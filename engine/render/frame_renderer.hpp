@@ -21,6 +21,7 @@ class Image;
 class PictureCache;
 class Text;
 class TextRaster;
+class TextureAtlas;
 class TextureCache;
 struct CachedTexture;
 struct DrawItem;
@@ -97,6 +98,8 @@ class FrameRenderer {
   SDL_Renderer* renderer_;
   std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<TextRaster> text_;
+  // Before the caches, which give their places back to it when they go.
+  std::unique_ptr<TextureAtlas> atlas_;
   std::unique_ptr<TextureCache> pictureTextures_;
   std::unique_ptr<TextureCache> textTextures_;
   SizeSettler settler_;

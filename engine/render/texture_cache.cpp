@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/render/texture_atlas.hpp"
+
 namespace zv {
 namespace {
 
@@ -71,8 +73,16 @@ void FindFlatMiddle(const Pixels& p, CachedTexture& t) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t byte_budget)
-    : renderer_(renderer), budget_(byte_budget) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t byte_budget, TextureAtlas* atlas)
+    : renderer_(renderer), atlas_(atlas), budget_(byte_budget) {}
+
+void TextureCache::Destroy(const CachedTexture& texture) {
+  if (texture.page >= 0) {
+    if (atlas_) atlas_->Release(texture.page);
+  } else {
+    SDL_DestroyTexture(texture.handle);
+  }
+}
 
 TextureCache::~TextureCache() {
   Clear();
@@ -88,7 +98,7 @@ const CachedTexture* TextureCache::Find(const std::string& key) {
 
 const CachedTexture* TextureCache::Insert(const std::string& key, const Pixels& pixels, bool trim) {
   if (const auto old = entries_.find(key); old != entries_.end()) {
-    SDL_DestroyTexture(old->second.texture.handle);
+    Destroy(old->second.texture);
     bytes_ -= old->second.bytes;
     recency_.erase(old->second.recency);
     entries_.erase(old);
@@ -104,13 +114,28 @@ const CachedTexture* TextureCache::Insert(const std::string& key, const Pixels& 
   // A blank picture still gets a texture, one pixel of nothing, so that it is
   // found again like any other.
   const int w = std::max(1, made.keptW), h = std::max(1, made.keptH);
-  made.handle =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (atlas_ && made.keptW > 0) {
+    const TextureAtlas::Place place =
+        atlas_->Add(&pixels.rgba[static_cast<std::size_t>(made.keptY) * pixels.width + made.keptX],
+                    pixels.width, w, h);
+    if (place.page) {
+      made.handle = place.page;
+      made.page = place.pageIndex;
+      made.atlasX = place.x;
+      made.atlasY = place.y;
+      made.pageSide = TextureAtlas::kPageSide;
+    }
+  }
+  if (made.handle == nullptr)
+    made.handle =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (made.handle == nullptr) {
     spdlog::warn("textures: cannot create {}x{} for {}: {}", w, h, key, SDL_GetError());
     return nullptr;
   }
-  if (made.keptW > 0) {
+  if (made.page >= 0) {
+    // Uploaded with its place on the page.
+  } else if (made.keptW > 0) {
     const std::uint32_t* first =
         &pixels.rgba[static_cast<std::size_t>(made.keptY) * pixels.width + made.keptX];
     SDL_UpdateTexture(made.handle, nullptr, first, pixels.width * 4);
@@ -118,8 +143,10 @@ const CachedTexture* TextureCache::Insert(const std::string& key, const Pixels& 
     const std::uint32_t none = 0;
     SDL_UpdateTexture(made.handle, nullptr, &none, 4);
   }
-  SDL_SetTextureBlendMode(made.handle, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(made.handle, SDL_ScaleModeLinear);
+  if (made.page < 0) {
+    SDL_SetTextureBlendMode(made.handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made.handle, SDL_ScaleModeLinear);
+  }
   const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
   ++uploads_;
   bytes_ += bytes;
@@ -130,7 +157,7 @@ const CachedTexture* TextureCache::Insert(const std::string& key, const Pixels& 
 }
 
 void TextureCache::Clear() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture.handle);
+  for (auto& [key, entry] : entries_) Destroy(entry.texture);
   entries_.clear();
   recency_.clear();
   bytes_ = 0;
@@ -142,7 +169,7 @@ void TextureCache::EvictBeyondBudget() {
   while (bytes_ > budget_ && !recency_.empty()) {
     const auto victim = entries_.find(recency_.back());
     if (victim->second.frame == frame_) break;
-    SDL_DestroyTexture(victim->second.texture.handle);
+    Destroy(victim->second.texture);
     bytes_ -= victim->second.bytes;
     entries_.erase(victim);
     recency_.pop_back();

@@ -29,6 +29,10 @@ struct CachedTexture {
   // Empty when the middle pixel is not opaque.
   int flatX0 = 0, flatY0 = 0, flatX1 = 0, flatY1 = 0;
   std::uint32_t flat = 0;
+  // Where the pixels sit when they share a page of an atlas (`page` >= 0):
+  // their first pixel on a page of pageSide x pageSide.
+  int page = -1;
+  int atlasX = 0, atlasY = 0, pageSide = 0;
 
   bool trimmed() const { return keptX != 0 || keptY != 0 || keptW != width || keptH != height; }
 };
@@ -38,9 +42,12 @@ struct CachedTexture {
 // are all worked out before any is drawn, so none used since the last
 // BeginFrame is dropped: a frame that alone needs more than the budget holds
 // it all until its next frame.
+class TextureAtlas;
+
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* renderer, std::size_t byte_budget);
+  // Small textures go into `atlas` when there is one and it has room.
+  TextureCache(SDL_Renderer* renderer, std::size_t byte_budget, TextureAtlas* atlas = nullptr);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -67,8 +74,10 @@ class TextureCache {
     long frame;  // the last frame that used it
   };
   void EvictBeyondBudget();
+  void Destroy(const CachedTexture& texture);
 
   SDL_Renderer* renderer_;
+  TextureAtlas* atlas_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::size_t uploads_ = 0;
