@@ -48,6 +48,11 @@
 #include "assets/doors/105/level_105.hpp"
 #include "assets/doors/106/level_106.hpp"
 #include "assets/doors/108/level_108.hpp"
+#include "assets/doors/109/level_109.hpp"
+#include "assets/doors/110/level_110.hpp"
+#include "assets/doors/111/level_111.hpp"
+#include "assets/doors/112/level_112.hpp"
+#include "assets/doors/113/level_113.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -102,6 +107,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level105>("Level105");
   r.Register<Level106>("Level106");
   r.Register<Level108>("Level108");
+  r.Register<Level109>("Level109");
+  r.Register<Level110>("Level110");
+  r.Register<Level111>("Level111");
+  r.Register<Level112>("Level112");
+  r.Register<Level113>("Level113");
 }
 
 }  // namespace zv
