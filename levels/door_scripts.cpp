@@ -48,6 +48,9 @@
 #include "assets/doors/105/level_105.hpp"
 #include "assets/doors/106/level_106.hpp"
 #include "assets/doors/108/level_108.hpp"
+#include "assets/doors/122/level_122.hpp"
+#include "assets/doors/125/level_125.hpp"
+#include "assets/doors/126/level_126.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -102,6 +105,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level105>("Level105");
   r.Register<Level106>("Level106");
   r.Register<Level108>("Level108");
+  r.Register<Level122>("Level122");
+  r.Register<Level125>("Level125");
+  r.Register<Level126>("Level126");
 }
 
 }  // namespace zv
