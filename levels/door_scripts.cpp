@@ -48,6 +48,9 @@
 #include "assets/doors/105/level_105.hpp"
 #include "assets/doors/106/level_106.hpp"
 #include "assets/doors/108/level_108.hpp"
+#include "assets/doors/115/level_115.hpp"
+#include "assets/doors/116/level_116.hpp"
+#include "assets/doors/120/level_120.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -102,6 +105,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level105>("Level105");
   r.Register<Level106>("Level106");
   r.Register<Level108>("Level108");
+  r.Register<Level115>("Level115");
+  r.Register<Level116>("Level116");
+  r.Register<Level120>("Level120");
 }
 
 }  // namespace zv
