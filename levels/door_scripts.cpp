@@ -53,6 +53,9 @@
 #include "assets/doors/111/level_111.hpp"
 #include "assets/doors/112/level_112.hpp"
 #include "assets/doors/113/level_113.hpp"
+#include "assets/doors/115/level_115.hpp"
+#include "assets/doors/116/level_116.hpp"
+#include "assets/doors/120/level_120.hpp"
 #include "assets/doors/122/level_122.hpp"
 #include "assets/doors/125/level_125.hpp"
 #include "assets/doors/126/level_126.hpp"
@@ -115,6 +118,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level111>("Level111");
   r.Register<Level112>("Level112");
   r.Register<Level113>("Level113");
+  r.Register<Level115>("Level115");
+  r.Register<Level116>("Level116");
+  r.Register<Level120>("Level120");
   r.Register<Level122>("Level122");
   r.Register<Level125>("Level125");
   r.Register<Level126>("Level126");
