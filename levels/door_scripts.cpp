@@ -48,6 +48,11 @@
 #include "assets/doors/105/level_105.hpp"
 #include "assets/doors/106/level_106.hpp"
 #include "assets/doors/108/level_108.hpp"
+#include "assets/doors/127/level_127.hpp"
+#include "assets/doors/128/level_128.hpp"
+#include "assets/doors/129/level_129.hpp"
+#include "assets/doors/131/level_131.hpp"
+#include "assets/doors/132/level_132.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -102,6 +107,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level105>("Level105");
   r.Register<Level106>("Level106");
   r.Register<Level108>("Level108");
+  r.Register<Level127>("Level127");
+  r.Register<Level128>("Level128");
+  r.Register<Level129>("Level129");
+  r.Register<Level131>("Level131");
+  r.Register<Level132>("Level132");
 }
 
 }  // namespace zv
