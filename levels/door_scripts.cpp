@@ -59,6 +59,11 @@
 #include "assets/doors/122/level_122.hpp"
 #include "assets/doors/125/level_125.hpp"
 #include "assets/doors/126/level_126.hpp"
+#include "assets/doors/127/level_127.hpp"
+#include "assets/doors/128/level_128.hpp"
+#include "assets/doors/129/level_129.hpp"
+#include "assets/doors/131/level_131.hpp"
+#include "assets/doors/132/level_132.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -124,6 +129,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level122>("Level122");
   r.Register<Level125>("Level125");
   r.Register<Level126>("Level126");
+  r.Register<Level127>("Level127");
+  r.Register<Level128>("Level128");
+  r.Register<Level129>("Level129");
+  r.Register<Level131>("Level131");
+  r.Register<Level132>("Level132");
 }
 
 }  // namespace zv
