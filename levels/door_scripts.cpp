@@ -48,6 +48,12 @@
 #include "assets/doors/105/level_105.hpp"
 #include "assets/doors/106/level_106.hpp"
 #include "assets/doors/108/level_108.hpp"
+#include "assets/doors/133/level_133.hpp"
+#include "assets/doors/134/level_134.hpp"
+#include "assets/doors/135/level_135.hpp"
+#include "assets/doors/136/level_136.hpp"
+#include "assets/doors/137/level_137.hpp"
+#include "assets/doors/138/level_138.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -102,6 +108,12 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level105>("Level105");
   r.Register<Level106>("Level106");
   r.Register<Level108>("Level108");
+  r.Register<Level133>("Level133");
+  r.Register<Level134>("Level134");
+  r.Register<Level135>("Level135");
+  r.Register<Level136>("Level136");
+  r.Register<Level137>("Level137");
+  r.Register<Level138>("Level138");
 }
 
 }  // namespace zv
