@@ -64,6 +64,12 @@
 #include "assets/doors/129/level_129.hpp"
 #include "assets/doors/131/level_131.hpp"
 #include "assets/doors/132/level_132.hpp"
+#include "assets/doors/133/level_133.hpp"
+#include "assets/doors/134/level_134.hpp"
+#include "assets/doors/135/level_135.hpp"
+#include "assets/doors/136/level_136.hpp"
+#include "assets/doors/137/level_137.hpp"
+#include "assets/doors/138/level_138.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -134,6 +140,12 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level129>("Level129");
   r.Register<Level131>("Level131");
   r.Register<Level132>("Level132");
+  r.Register<Level133>("Level133");
+  r.Register<Level134>("Level134");
+  r.Register<Level135>("Level135");
+  r.Register<Level136>("Level136");
+  r.Register<Level137>("Level137");
+  r.Register<Level138>("Level138");
 }
 
 }  // namespace zv
