@@ -48,6 +48,11 @@
 #include "assets/doors/105/level_105.hpp"
 #include "assets/doors/106/level_106.hpp"
 #include "assets/doors/108/level_108.hpp"
+#include "assets/doors/140/level_140.hpp"
+#include "assets/doors/141/level_141.hpp"
+#include "assets/doors/142/level_142.hpp"
+#include "assets/doors/143/level_143.hpp"
+#include "assets/doors/144/level_144.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -102,6 +107,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level105>("Level105");
   r.Register<Level106>("Level106");
   r.Register<Level108>("Level108");
+  r.Register<Level140>("Level140");
+  r.Register<Level141>("Level141");
+  r.Register<Level142>("Level142");
+  r.Register<Level143>("Level143");
+  r.Register<Level144>("Level144");
 }
 
 }  // namespace zv
