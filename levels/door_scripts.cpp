@@ -70,6 +70,11 @@
 #include "assets/doors/136/level_136.hpp"
 #include "assets/doors/137/level_137.hpp"
 #include "assets/doors/138/level_138.hpp"
+#include "assets/doors/140/level_140.hpp"
+#include "assets/doors/141/level_141.hpp"
+#include "assets/doors/142/level_142.hpp"
+#include "assets/doors/143/level_143.hpp"
+#include "assets/doors/144/level_144.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -146,6 +151,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level136>("Level136");
   r.Register<Level137>("Level137");
   r.Register<Level138>("Level138");
+  r.Register<Level140>("Level140");
+  r.Register<Level141>("Level141");
+  r.Register<Level142>("Level142");
+  r.Register<Level143>("Level143");
+  r.Register<Level144>("Level144");
 }
 
 }  // namespace zv
