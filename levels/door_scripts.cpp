@@ -48,6 +48,12 @@
 #include "assets/doors/105/level_105.hpp"
 #include "assets/doors/106/level_106.hpp"
 #include "assets/doors/108/level_108.hpp"
+#include "assets/doors/145/level_145.hpp"
+#include "assets/doors/146/level_146.hpp"
+#include "assets/doors/147/level_147.hpp"
+#include "assets/doors/148/level_148.hpp"
+#include "assets/doors/149/level_149.hpp"
+#include "assets/doors/150/level_150.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -102,6 +108,12 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level105>("Level105");
   r.Register<Level106>("Level106");
   r.Register<Level108>("Level108");
+  r.Register<Level145>("Level145");
+  r.Register<Level146>("Level146");
+  r.Register<Level147>("Level147");
+  r.Register<Level148>("Level148");
+  r.Register<Level149>("Level149");
+  r.Register<Level150>("Level150");
 }
 
 }  // namespace zv
