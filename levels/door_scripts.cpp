@@ -75,6 +75,12 @@
 #include "assets/doors/142/level_142.hpp"
 #include "assets/doors/143/level_143.hpp"
 #include "assets/doors/144/level_144.hpp"
+#include "assets/doors/145/level_145.hpp"
+#include "assets/doors/146/level_146.hpp"
+#include "assets/doors/147/level_147.hpp"
+#include "assets/doors/148/level_148.hpp"
+#include "assets/doors/149/level_149.hpp"
+#include "assets/doors/150/level_150.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -156,6 +162,12 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level142>("Level142");
   r.Register<Level143>("Level143");
   r.Register<Level144>("Level144");
+  r.Register<Level145>("Level145");
+  r.Register<Level146>("Level146");
+  r.Register<Level147>("Level147");
+  r.Register<Level148>("Level148");
+  r.Register<Level149>("Level149");
+  r.Register<Level150>("Level150");
 }
 
 }  // namespace zv
