@@ -1,7 +1,8 @@
-# A new player opens the first 108 doors as a player would: each door's
+# A new player opens the first 144 doors as a player would: each door's
 # walkthrough, its code on the keypad, and every panel, prompt and ad on the
-# way dismissed. The blocks of twelve from door 13 on are shuffled for a new
-# player, so this seed's order is one of the orders the doors are solved in.
+# way dismissed. The blocks of twelve from door 13 to door 144 are shuffled for
+# a new player, so this seed's order is one of the orders the doors are solved in;
+# from door 145 on the doors come in their own order.
 wait 1.6
 expect-scene Gameplay0
 solve
@@ -121,3 +122,42 @@ solve
 solve
 solve
 expect-pref maxLevel 108
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 120
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 132
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 144

@@ -1,5 +1,5 @@
-# The first 108 doors in the shuffled order of another seed.
-# args: --seed 11
+# The first 144 doors in the shuffled order of another seed.
+# args: --seed 3
 wait 1.6
 solve
 solve
@@ -109,4 +109,40 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 108
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 144
