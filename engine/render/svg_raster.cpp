@@ -97,19 +97,9 @@ std::uint32_t Unpremultiply(std::uint32_t argb) {
 }
 
 // Cairo's ARGB32 is the same native-endian 0xAARRGGBB layout as ours, but
-// premultiplied and with padded rows.
-Pixels CopyOut(cairo_surface_t* surface, int width, int height) {
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  Pixels out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-  for (int y = 0; y < height; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < width; ++x)
-      out.rgba[static_cast<std::size_t>(y) * width + x] = Unpremultiply(row[x]);
-  }
-  return out;
+// premultiplied: drawn straight into our pixels, they are made straight in place.
+void Unpremultiply(Pixels& pixels) {
+  for (std::uint32_t& argb : pixels.rgba) argb = Unpremultiply(argb);
 }
 
 std::optional<Pixels> Render(RsvgHandle* handle, int width, int height, std::string_view label) {
@@ -120,7 +110,16 @@ std::optional<Pixels> Render(RsvgHandle* handle, int width, int height, std::str
   const auto size = SizeOf(handle, label);
   if (!size) return std::nullopt;
 
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  // Cairo draws into the pixels handed back, unpadded as ours are, so that a
+  // large picture is never held twice while it is made.
+  if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) != width * 4) {
+    spdlog::warn("picture {}: no unpadded rows at {}x{}", label, width, height);
+    return std::nullopt;
+  }
+  Pixels out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  Surface surface(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(out.rgba.data()),
+                                          CAIRO_FORMAT_ARGB32, width, height, width * 4));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     spdlog::warn("picture {}: no memory for {}x{}", label, width, height);
     return std::nullopt;
@@ -137,7 +136,10 @@ std::optional<Pixels> Render(RsvgHandle* handle, int width, int height, std::str
     WarnAndFree(label, "cannot render", error);
     return std::nullopt;
   }
-  return CopyOut(surface.get(), width, height);
+  cairo_surface_flush(surface.get());
+  surface.reset();
+  Unpremultiply(out);
+  return out;
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace zv {
 // texture of its own, as it would without the atlas.
 class TextureAtlas {
  public:
-  static constexpr int kPageSide = 1024;
-  static constexpr int kMaxPages = 4;
+  static constexpr int kPageSide = 512;
+  static constexpr int kMaxPages = 8;
   // The largest piece taken, on either side.
   static constexpr int kMaxSide = 256;
 

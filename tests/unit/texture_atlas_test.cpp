@@ -69,8 +69,9 @@ TEST_F(TextureAtlasTest, PiecesShareAPageUntilItIsFullAndComeBackWithIt) {
     placed.push_back({at.pageIndex, at.x, at.y});
     ASSERT_LT(placed.size(), 1000u) << "the atlas never fills";
   }
-  // Four 252-pixel squares a side of 1024 on each of the pages.
-  EXPECT_EQ(placed.size(), static_cast<std::size_t>(16 * TextureAtlas::kMaxPages));
+  // As many 252-pixel squares (the piece and its edges) as a page's side holds, squared.
+  const int perSide = TextureAtlas::kPageSide / 252;
+  EXPECT_EQ(placed.size(), static_cast<std::size_t>(perSide * perSide * TextureAtlas::kMaxPages));
   EXPECT_EQ(atlas.pages(), static_cast<std::size_t>(TextureAtlas::kMaxPages));
   for (std::size_t i = 0; i < placed.size(); ++i)
     for (std::size_t j = i + 1; j < placed.size(); ++j) {
