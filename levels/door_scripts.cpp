@@ -81,6 +81,11 @@
 #include "assets/doors/148/level_148.hpp"
 #include "assets/doors/149/level_149.hpp"
 #include "assets/doors/150/level_150.hpp"
+#include "assets/doors/164/level_164.hpp"
+#include "assets/doors/165/level_165.hpp"
+#include "assets/doors/166/level_166.hpp"
+#include "assets/doors/167/level_167.hpp"
+#include "assets/doors/168/level_168.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -168,6 +173,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level148>("Level148");
   r.Register<Level149>("Level149");
   r.Register<Level150>("Level150");
+  r.Register<Level164>("Level164");
+  r.Register<Level165>("Level165");
+  r.Register<Level166>("Level166");
+  r.Register<Level167>("Level167");
+  r.Register<Level168>("Level168");
 }
 
 }  // namespace zv

@@ -35,11 +35,15 @@ bool StepGridOrder(Component& host, const std::vector<Ref<GameObject>>& buttons,
     ++expected;
     return n == rule.orderLength;
   }
-  SetGridInteractable(GridOf(tapped), rule.gridSize, false);
-  host.StartCoroutine(ShowCross(&tapped, rule.gridSize, rule.crossSeconds));
+  CrossAndLock(host, tapped, rule.gridSize, rule.crossSeconds);
   for (const Ref<GameObject>& button : buttons) Hide(Child(button, 1));
   expected = 1;
   return false;
+}
+
+void CrossAndLock(Component& host, GameObject& tapped, int gridSize, float seconds) {
+  SetGridInteractable(GridOf(tapped), gridSize, false);
+  host.StartCoroutine(ShowCross(&tapped, gridSize, seconds));
 }
 
 void ClearGridCrosses(const std::vector<Ref<GameObject>>& buttons) {

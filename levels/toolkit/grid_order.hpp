@@ -23,6 +23,10 @@ struct GridOrder {
 bool StepGridOrder(Component& host, const std::vector<Ref<GameObject>>& buttons, GameObject& tapped,
                    int& expected, const GridOrder& rule);
 
+// A wrong tap on a grid: the grid (the tapped button's parent) locks while
+// `host` shows the tapped button's cross for `seconds`, then it answers again.
+void CrossAndLock(Component& host, GameObject& tapped, int gridSize, float seconds);
+
 // For a panel shown again: a panel hidden under a cross loses the wait that
 // ends it, so the crosses go and every button answers taps.
 void ClearGridCrosses(const std::vector<Ref<GameObject>>& buttons);
