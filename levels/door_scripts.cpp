@@ -81,6 +81,7 @@
 #include "assets/doors/148/level_148.hpp"
 #include "assets/doors/149/level_149.hpp"
 #include "assets/doors/150/level_150.hpp"
+#include "assets/doors/154/level_154.hpp"
 #include "assets/doors/164/level_164.hpp"
 #include "assets/doors/165/level_165.hpp"
 #include "assets/doors/166/level_166.hpp"
@@ -173,6 +174,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level148>("Level148");
   r.Register<Level149>("Level149");
   r.Register<Level150>("Level150");
+  r.Register<Level154>("Level154");
   r.Register<Level164>("Level164");
   r.Register<Level165>("Level165");
   r.Register<Level166>("Level166");
