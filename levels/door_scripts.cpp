@@ -81,6 +81,11 @@
 #include "assets/doors/148/level_148.hpp"
 #include "assets/doors/149/level_149.hpp"
 #include "assets/doors/150/level_150.hpp"
+#include "assets/doors/169/level_169.hpp"
+#include "assets/doors/170/level_170.hpp"
+#include "assets/doors/171/level_171.hpp"
+#include "assets/doors/173/level_173.hpp"
+#include "assets/doors/174/level_174.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -168,6 +173,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level148>("Level148");
   r.Register<Level149>("Level149");
   r.Register<Level150>("Level150");
+  r.Register<Level169>("Level169");
+  r.Register<Level170>("Level170");
+  r.Register<Level171>("Level171");
+  r.Register<Level173>("Level173");
+  r.Register<Level174>("Level174");
 }
 
 }  // namespace zv
