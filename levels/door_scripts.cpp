@@ -87,6 +87,11 @@
 #include "assets/doors/166/level_166.hpp"
 #include "assets/doors/167/level_167.hpp"
 #include "assets/doors/168/level_168.hpp"
+#include "assets/doors/169/level_169.hpp"
+#include "assets/doors/170/level_170.hpp"
+#include "assets/doors/171/level_171.hpp"
+#include "assets/doors/173/level_173.hpp"
+#include "assets/doors/174/level_174.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -180,6 +185,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level166>("Level166");
   r.Register<Level167>("Level167");
   r.Register<Level168>("Level168");
+  r.Register<Level169>("Level169");
+  r.Register<Level170>("Level170");
+  r.Register<Level171>("Level171");
+  r.Register<Level173>("Level173");
+  r.Register<Level174>("Level174");
 }
 
 }  // namespace zv
