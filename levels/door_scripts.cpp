@@ -81,6 +81,9 @@
 #include "assets/doors/148/level_148.hpp"
 #include "assets/doors/149/level_149.hpp"
 #include "assets/doors/150/level_150.hpp"
+#include "assets/doors/158/level_158.hpp"
+#include "assets/doors/161/level_161.hpp"
+#include "assets/doors/162/level_162.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -168,6 +171,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level148>("Level148");
   r.Register<Level149>("Level149");
   r.Register<Level150>("Level150");
+  r.Register<level158>("level158");
+  r.Register<Level161>("Level161");
+  r.Register<Level162>("Level162");
 }
 
 }  // namespace zv
