@@ -82,6 +82,9 @@
 #include "assets/doors/149/level_149.hpp"
 #include "assets/doors/150/level_150.hpp"
 #include "assets/doors/154/level_154.hpp"
+#include "assets/doors/158/level_158.hpp"
+#include "assets/doors/161/level_161.hpp"
+#include "assets/doors/162/level_162.hpp"
 #include "assets/doors/164/level_164.hpp"
 #include "assets/doors/165/level_165.hpp"
 #include "assets/doors/166/level_166.hpp"
@@ -180,6 +183,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level149>("Level149");
   r.Register<Level150>("Level150");
   r.Register<Level154>("Level154");
+  r.Register<level158>("level158");
+  r.Register<Level161>("Level161");
+  r.Register<Level162>("Level162");
   r.Register<Level164>("Level164");
   r.Register<Level165>("Level165");
   r.Register<Level166>("Level166");
