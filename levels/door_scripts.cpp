@@ -81,6 +81,7 @@
 #include "assets/doors/148/level_148.hpp"
 #include "assets/doors/149/level_149.hpp"
 #include "assets/doors/150/level_150.hpp"
+#include "assets/doors/175/level_175.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -168,6 +169,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level148>("Level148");
   r.Register<Level149>("Level149");
   r.Register<Level150>("Level150");
+  r.Register<Level175>("Level175");
 }
 
 }  // namespace zv
