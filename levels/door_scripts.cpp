@@ -82,6 +82,7 @@
 #include "assets/doors/149/level_149.hpp"
 #include "assets/doors/150/level_150.hpp"
 #include "assets/doors/175/level_175.hpp"
+#include "assets/doors/176/level_176.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -170,6 +171,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level149>("Level149");
   r.Register<Level150>("Level150");
   r.Register<Level175>("Level175");
+  r.Register<Level176>("Level176");
 }
 
 }  // namespace zv
