@@ -83,6 +83,7 @@
 #include "assets/doors/150/level_150.hpp"
 #include "assets/doors/175/level_175.hpp"
 #include "assets/doors/176/level_176.hpp"
+#include "assets/doors/177/level_177.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -172,6 +173,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level150>("Level150");
   r.Register<Level175>("Level175");
   r.Register<Level176>("Level176");
+  r.Register<Level177>("Level177");
 }
 
 }  // namespace zv
