@@ -84,6 +84,7 @@
 #include "assets/doors/175/level_175.hpp"
 #include "assets/doors/176/level_176.hpp"
 #include "assets/doors/177/level_177.hpp"
+#include "assets/doors/178/level_178.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -174,6 +175,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level175>("Level175");
   r.Register<Level176>("Level176");
   r.Register<Level177>("Level177");
+  r.Register<Level178>("Level178");
 }
 
 }  // namespace zv
