@@ -85,6 +85,7 @@
 #include "assets/doors/176/level_176.hpp"
 #include "assets/doors/177/level_177.hpp"
 #include "assets/doors/178/level_178.hpp"
+#include "assets/doors/179/level_179.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -176,6 +177,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level176>("Level176");
   r.Register<Level177>("Level177");
   r.Register<Level178>("Level178");
+  r.Register<Level179>("Level179");
 }
 
 }  // namespace zv
