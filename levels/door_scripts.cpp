@@ -95,6 +95,11 @@
 #include "assets/doors/171/level_171.hpp"
 #include "assets/doors/173/level_173.hpp"
 #include "assets/doors/174/level_174.hpp"
+#include "assets/doors/175/level_175.hpp"
+#include "assets/doors/176/level_176.hpp"
+#include "assets/doors/177/level_177.hpp"
+#include "assets/doors/178/level_178.hpp"
+#include "assets/doors/179/level_179.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -196,6 +201,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level171>("Level171");
   r.Register<Level173>("Level173");
   r.Register<Level174>("Level174");
+  r.Register<Level175>("Level175");
+  r.Register<Level176>("Level176");
+  r.Register<Level177>("Level177");
+  r.Register<Level178>("Level178");
+  r.Register<Level179>("Level179");
 }
 
 }  // namespace zv

@@ -8,8 +8,8 @@
 
 namespace zv::kit {
 
-void StepCounter(GameObject& button, int& count, int highest) {
-  count = count >= highest ? 1 : count + 1;
+void StepCounter(GameObject& button, int& count, int highest, int lowest) {
+  count = count >= highest ? lowest : count + 1;
   GameObject& label = Child(button, 0);
   Text* text = label.GetComponent<Text>();
   if (!text) throw std::runtime_error(label.Path() + " has no label to count on");

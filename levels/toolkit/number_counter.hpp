@@ -5,7 +5,8 @@
 namespace zv::kit {
 
 // One tap on a number counter: `count` goes up by one and past `highest` round
-// to 1, and the button's child 0 label shows it. Throws when the label is missing.
-void StepCounter(GameObject& button, int& count, int highest);
+// to `lowest` (1 unless a counter also shows 0), and the button's child 0 label
+// shows it. Throws when the label is missing.
+void StepCounter(GameObject& button, int& count, int highest, int lowest = 1);
 
 }  // namespace zv::kit
