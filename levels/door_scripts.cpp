@@ -100,6 +100,9 @@
 #include "assets/doors/177/level_177.hpp"
 #include "assets/doors/178/level_178.hpp"
 #include "assets/doors/179/level_179.hpp"
+#include "assets/doors/181/level_181.hpp"
+#include "assets/doors/183/level_183.hpp"
+#include "assets/doors/184/level_184.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -206,6 +209,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level177>("Level177");
   r.Register<Level178>("Level178");
   r.Register<Level179>("Level179");
+  r.Register<Level181>("Level181");
+  r.Register<Level183>("Level183");
+  r.Register<Level184>("Level184");
 }
 
 }  // namespace zv
