@@ -1,4 +1,4 @@
-# A new player opens the first 144 doors as a player would: each door's
+# A new player opens the first 180 doors as a player would: each door's
 # walkthrough, its code on the keypad, and every panel, prompt and ad on the
 # way dismissed. The blocks of twelve from door 13 to door 144 are shuffled for
 # a new player, so this seed's order is one of the orders the doors are solved in;
@@ -161,3 +161,42 @@ solve
 solve
 solve
 expect-pref maxLevel 144
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 156
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 168
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 180

@@ -1,4 +1,4 @@
-# The first 144 doors in the shuffled order of another seed.
+# The first 180 doors in the shuffled order of another seed.
 # args: --seed 3
 wait 1.6
 solve
@@ -145,4 +145,40 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 144
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 180
