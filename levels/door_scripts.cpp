@@ -86,6 +86,11 @@
 #include "assets/doors/166/level_166.hpp"
 #include "assets/doors/167/level_167.hpp"
 #include "assets/doors/168/level_168.hpp"
+#include "assets/doors/187/level_187.hpp"
+#include "assets/doors/188/level_188.hpp"
+#include "assets/doors/190/level_190.hpp"
+#include "assets/doors/191/level_191.hpp"
+#include "assets/doors/192/level_192.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -178,6 +183,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level166>("Level166");
   r.Register<Level167>("Level167");
   r.Register<Level168>("Level168");
+  r.Register<Level187>("Level187");
+  r.Register<Level188>("Level188");
+  r.Register<Level190>("Level190");
+  r.Register<Level191>("Level191");
+  r.Register<Level192>("Level192");
 }
 
 }  // namespace zv
