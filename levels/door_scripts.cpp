@@ -103,6 +103,11 @@
 #include "assets/doors/181/level_181.hpp"
 #include "assets/doors/183/level_183.hpp"
 #include "assets/doors/184/level_184.hpp"
+#include "assets/doors/187/level_187.hpp"
+#include "assets/doors/188/level_188.hpp"
+#include "assets/doors/190/level_190.hpp"
+#include "assets/doors/191/level_191.hpp"
+#include "assets/doors/192/level_192.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -212,6 +217,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level181>("Level181");
   r.Register<Level183>("Level183");
   r.Register<Level184>("Level184");
+  r.Register<Level187>("Level187");
+  r.Register<Level188>("Level188");
+  r.Register<Level190>("Level190");
+  r.Register<Level191>("Level191");
+  r.Register<Level192>("Level192");
 }
 
 }  // namespace zv
