@@ -105,6 +105,8 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
     return Wait(x);
   }
   if (cmd == "tap") return n == 1 ? Tap(w[1]) : usage("tap PATH");
+  if (cmd == "hold") return n == 1 ? Hold(w[1]) : usage("hold PATH");
+  if (cmd == "release") return n == 0 ? Release() : usage("release");
   if (cmd == "press") {
     if (n != 1 || w[1].find_first_not_of("0123456789") != std::string::npos) {
       return usage("press DIGITS");
@@ -228,6 +230,26 @@ std::string ScriptRunner::Tap(const std::string& path) {
   input.PointerDown(screen);
   hooks_.frame();
   input.PointerUp(screen);
+  hooks_.frame();
+  return "";
+}
+
+// A finger held down on a control while other commands run, as on a
+// press-and-hold button, until `release` lifts it where it went down.
+std::string ScriptRunner::Hold(const std::string& path) {
+  if (held_) return "a finger is held already";
+  Vec2 screen;
+  if (std::string why = ControlCentre(path, screen); !why.empty()) return why;
+  engine_->services().input().PointerDown(screen);
+  held_ = screen;
+  hooks_.frame();
+  return "";
+}
+
+std::string ScriptRunner::Release() {
+  if (!held_) return "no finger is held";
+  engine_->services().input().PointerUp(*held_);
+  held_.reset();
   hooks_.frame();
   return "";
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -38,6 +39,8 @@ class ScriptRunner {
   std::string Tap(const std::string& path);
   std::string Press(const std::string& digits);
   std::string Drag(const std::string& path, float dx, float dy, double seconds);
+  std::string Hold(const std::string& path);
+  std::string Release();
   std::string Solve();
   std::string RunMonkey(long events, std::uint64_t seed);
   void Perform(const struct MonkeyEvent& e);
@@ -57,7 +60,8 @@ class ScriptRunner {
   std::ostream& out_;
   Hooks hooks_;
   bool quit_ = false;
-  int depth_ = 0;  // nesting of walkthrough scripts run by solve
+  int depth_ = 0;             // nesting of walkthrough scripts run by solve
+  std::optional<Vec2> held_;  // where the finger of `hold` rests until `release`
 };
 
 }  // namespace zv

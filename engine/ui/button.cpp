@@ -9,6 +9,8 @@ namespace zv {
 void Button::Describe(FieldSet& f) {
   f.field("interactable", &Button::interactable)
       .field("onClick", &Button::onClick)
+      .field("onPress", &Button::onPress)
+      .field("onRelease", &Button::onRelease)
       .field("targetGraphic", &Button::targetGraphic)
       .field("normalColor", &Button::normalColor)
       .field("pressedColor", &Button::pressedColor)
@@ -36,11 +38,18 @@ void Button::OnPointerDown(const PointerEvent&) {
   held_ = true;
   engine().services().events().SetSelected(&gameObject());
   ShowLook(false);
+  onPress.Invoke(engine());
 }
 
 void Button::OnPointerUp(const PointerEvent&) {
+  const bool wasHeld = held_;
   held_ = false;
   ShowLook(false);
+  // Only a press this button saw is released: the one that pressed it is
+  // the tapped control again for the release.
+  if (!wasHeld || onRelease.empty()) return;
+  engine().services().events().SetSelected(&gameObject());
+  onRelease.Invoke(engine());
 }
 
 void Button::OnPointerClick(const PointerEvent&) {

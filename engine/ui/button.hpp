@@ -18,6 +18,10 @@ class Button : public Component {
  public:
   bool interactable = true;
   Binding onClick;
+  // Run when the finger goes down on the button and when it lifts again, for
+  // controls that act while held.
+  Binding onPress;
+  Binding onRelease;
   Ref<Graphic> targetGraphic;  // empty: the Graphic on the button's own object
   Color normalColor = Color::White();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
