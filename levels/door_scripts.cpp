@@ -92,6 +92,10 @@
 #include "assets/doors/171/level_171.hpp"
 #include "assets/doors/173/level_173.hpp"
 #include "assets/doors/174/level_174.hpp"
+#include "assets/doors/194/level_194.hpp"
+#include "assets/doors/195/level_195.hpp"
+#include "assets/doors/196/level_196.hpp"
+#include "assets/doors/198/level_198.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -190,6 +194,10 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level171>("Level171");
   r.Register<Level173>("Level173");
   r.Register<Level174>("Level174");
+  r.Register<Level194>("Level194");
+  r.Register<Level195>("Level195");
+  r.Register<Level196>("Level196");
+  r.Register<Level198>("Level198");
 }
 
 }  // namespace zv
