@@ -20,7 +20,9 @@ void Level198::OpenLid() {
   if (n == order1[static_cast<std::size_t>(buttonCounter)]) {
     ++buttonCounter;
     kit::PlayState(kit::AnimatorOf(*boxes.at(static_cast<std::size_t>(n - 1))), "LidOpen");
-    StartCoroutine(ShowPaper());
+    // Only the last box counts the paper's moment: an earlier box's wait would
+    // otherwise end sooner after the last one.
+    if (Complete()) StartCoroutine(ShowPaper());
     return;
   }
   buttonCounter = 0;
@@ -40,7 +42,7 @@ bool Level198::OpenInThisTry(int box) const {
 
 Routine Level198::ShowPaper() {
   co_await WaitForSeconds{kPaperSeconds};
-  if (Complete()) kit::Show(paper);
+  kit::Show(paper);
 }
 
 Routine Level198::CloseLid(Ref<GameObject> box, int number) {
