@@ -108,6 +108,10 @@
 #include "assets/doors/190/level_190.hpp"
 #include "assets/doors/191/level_191.hpp"
 #include "assets/doors/192/level_192.hpp"
+#include "assets/doors/194/level_194.hpp"
+#include "assets/doors/195/level_195.hpp"
+#include "assets/doors/196/level_196.hpp"
+#include "assets/doors/198/level_198.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -222,6 +226,10 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level190>("Level190");
   r.Register<Level191>("Level191");
   r.Register<Level192>("Level192");
+  r.Register<Level194>("Level194");
+  r.Register<Level195>("Level195");
+  r.Register<Level196>("Level196");
+  r.Register<Level198>("Level198");
 }
 
 }  // namespace zv
