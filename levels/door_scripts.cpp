@@ -93,7 +93,6 @@
 #include "assets/doors/173/level_173.hpp"
 #include "assets/doors/174/level_174.hpp"
 #include "assets/doors/199/level_199.hpp"
-#include "assets/doors/200/level_200.hpp"
 #include "assets/doors/201/level_201.hpp"
 #include "assets/doors/201/level_new_201.hpp"
 #include "engine/core/registry.hpp"
@@ -195,7 +194,6 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level173>("Level173");
   r.Register<Level174>("Level174");
   r.Register<Level199>("Level199");
-  r.Register<Level200>("Level200");
   r.Register<Level201>("Level201");
   r.Register<LevelNew201>("LevelNew201");
 }

@@ -3,7 +3,6 @@
 #include "engine/core/registry.hpp"
 #include "levels/motion/drag_rope.hpp"
 #include "levels/motion/physics_controller.hpp"
-#include "levels/motion/press_hold.hpp"
 #include "levels/motion/rotate_button.hpp"
 #include "levels/motion/rotate_on_mouse_drag.hpp"
 #include "levels/motion/rotate_telescope.hpp"
@@ -16,7 +15,6 @@ namespace zv {
 void RegisterMotionComponents(ComponentRegistry& r) {
   r.Register<DragRope>("DragRope");
   r.Register<PhysicsController>("PhysicsController");
-  r.Register<PressHold>("PressHold");
   r.Register<RotateButton>("RotateButton");
   r.Register<RotateOnMouseDrag>("RotateOnMouseDrag");
   r.Register<RotateTelescope>("RotateTelescope");
