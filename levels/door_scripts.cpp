@@ -112,6 +112,9 @@
 #include "assets/doors/195/level_195.hpp"
 #include "assets/doors/196/level_196.hpp"
 #include "assets/doors/198/level_198.hpp"
+#include "assets/doors/199/level_199.hpp"
+#include "assets/doors/201/level_201.hpp"
+#include "assets/doors/201/level_new_201.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -230,6 +233,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level195>("Level195");
   r.Register<Level196>("Level196");
   r.Register<Level198>("Level198");
+  r.Register<Level199>("Level199");
+  r.Register<Level201>("Level201");
+  r.Register<LevelNew201>("LevelNew201");
 }
 
 }  // namespace zv
