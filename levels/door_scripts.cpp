@@ -95,6 +95,9 @@
 #include "assets/doors/171/level_171.hpp"
 #include "assets/doors/173/level_173.hpp"
 #include "assets/doors/174/level_174.hpp"
+#include "assets/doors/202/level_202.hpp"
+#include "assets/doors/203/level_203.hpp"
+#include "assets/doors/204/level_204.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -196,6 +199,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level171>("Level171");
   r.Register<Level173>("Level173");
   r.Register<Level174>("Level174");
+  r.Register<Level202>("Level202");
+  r.Register<Level203>("Level203");
+  r.Register<Level204>("Level204");
 }
 
 }  // namespace zv
