@@ -115,6 +115,9 @@
 #include "assets/doors/199/level_199.hpp"
 #include "assets/doors/201/level_201.hpp"
 #include "assets/doors/201/level_new_201.hpp"
+#include "assets/doors/202/level_202.hpp"
+#include "assets/doors/203/level_203.hpp"
+#include "assets/doors/204/level_204.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -236,6 +239,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level199>("Level199");
   r.Register<Level201>("Level201");
   r.Register<LevelNew201>("LevelNew201");
+  r.Register<Level202>("Level202");
+  r.Register<Level203>("Level203");
+  r.Register<Level204>("Level204");
 }
 
 }  // namespace zv
