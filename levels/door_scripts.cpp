@@ -103,6 +103,8 @@
 #include "assets/doors/181/level_181.hpp"
 #include "assets/doors/183/level_183.hpp"
 #include "assets/doors/184/level_184.hpp"
+#include "assets/doors/185/level_185.hpp"
+#include "assets/doors/186/level_186.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -212,6 +214,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level181>("Level181");
   r.Register<Level183>("Level183");
   r.Register<Level184>("Level184");
+  r.Register<Level185>("Level185");
+  r.Register<Level186>("Level186");
 }
 
 }  // namespace zv
