@@ -103,6 +103,8 @@
 #include "assets/doors/181/level_181.hpp"
 #include "assets/doors/183/level_183.hpp"
 #include "assets/doors/184/level_184.hpp"
+#include "assets/doors/185/level_185.hpp"
+#include "assets/doors/186/level_186.hpp"
 #include "assets/doors/187/level_187.hpp"
 #include "assets/doors/188/level_188.hpp"
 #include "assets/doors/190/level_190.hpp"
@@ -227,6 +229,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level181>("Level181");
   r.Register<Level183>("Level183");
   r.Register<Level184>("Level184");
+  r.Register<Level185>("Level185");
+  r.Register<Level186>("Level186");
   r.Register<Level187>("Level187");
   r.Register<Level188>("Level188");
   r.Register<Level190>("Level190");
