@@ -108,6 +108,11 @@
 #include "assets/doors/190/level_190.hpp"
 #include "assets/doors/191/level_191.hpp"
 #include "assets/doors/192/level_192.hpp"
+#include "assets/doors/211/level_211.hpp"
+#include "assets/doors/211/level_new_211.hpp"
+#include "assets/doors/212/level_212.hpp"
+#include "assets/doors/213/level_213.hpp"
+#include "assets/doors/213/level_new_213.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -222,6 +227,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level190>("Level190");
   r.Register<Level191>("Level191");
   r.Register<Level192>("Level192");
+  r.Register<Level211>("Level211");
+  r.Register<LevelNew211>("LevelNew211");
+  r.Register<Level212>("Level212");
+  r.Register<Level213>("Level213");
+  r.Register<LevelNew213>("LevelNew213");
 }
 
 }  // namespace zv
