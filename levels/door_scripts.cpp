@@ -120,6 +120,11 @@
 #include "assets/doors/202/level_202.hpp"
 #include "assets/doors/203/level_203.hpp"
 #include "assets/doors/204/level_204.hpp"
+#include "assets/doors/211/level_211.hpp"
+#include "assets/doors/211/level_new_211.hpp"
+#include "assets/doors/212/level_212.hpp"
+#include "assets/doors/213/level_213.hpp"
+#include "assets/doors/213/level_new_213.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -246,6 +251,11 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level202>("Level202");
   r.Register<Level203>("Level203");
   r.Register<Level204>("Level204");
+  r.Register<Level211>("Level211");
+  r.Register<LevelNew211>("LevelNew211");
+  r.Register<Level212>("Level212");
+  r.Register<Level213>("Level213");
+  r.Register<LevelNew213>("LevelNew213");
 }
 
 }  // namespace zv
