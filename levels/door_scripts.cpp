@@ -100,6 +100,9 @@
 #include "assets/doors/177/level_177.hpp"
 #include "assets/doors/178/level_178.hpp"
 #include "assets/doors/179/level_179.hpp"
+#include "assets/doors/206/level_206.hpp"
+#include "assets/doors/206/level_new_206.hpp"
+#include "assets/doors/207/level_207.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -206,6 +209,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level177>("Level177");
   r.Register<Level178>("Level178");
   r.Register<Level179>("Level179");
+  r.Register<Level206>("Level206");
+  r.Register<LevelNew206>("LevelNew206");
+  r.Register<Level207>("Level207");
 }
 
 }  // namespace zv

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/doors/206/level_206.hpp"
+#include "assets/doors/206/level_new_206.hpp"
+#include "assets/doors/207/level_207.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/services.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/slider.hpp"
+#include "tests/support/door_panel.hpp"
+
+// The garden's stepping stones, paint pots, flower tags, topiary and the rest
+// on their real panels, and the scripts their panels do not carry on small
+// boards of their own, played through taps on the virtual clock.
+namespace zv {
+namespace {
+
+class GardenDoors : public test::DoorPanel {
+ protected:
+  // An object of a small board built beside the door's own.
+  GameObject& Make(const std::string& name, GameObject& parent) {
+    return *engine_->CreateObject(name, &parent);
+  }
+  void Select(GameObject& control) { engine_->services().events().SetSelected(&control); }
+};
+
+TEST_F(GardenDoors, ThePathStripFollowsEveryRightStepAndEmptiesOnAWrongOne) {
+  OpenDoor(206);
+  const auto path = [this] { return Get<Slider>("Path").value; };
+  EXPECT_FLOAT_EQ(Get<Slider>("Path").maxValue, 14.0f);
+  Tap("Stones/0");
+  Tap("Stones/1");
+  EXPECT_FLOAT_EQ(path(), 2.0f);
+  Tap("Stones/0");  // the third stone is a right one
+  EXPECT_FLOAT_EQ(path(), 0.0f);
+  EXPECT_EQ(Get<LevelNew206>().counter, 0);
+  // The wrong step does not count as the first of a new walk: the path starts with 0.
+  for (int s : LevelNew206::order) Tap("Stones/" + std::to_string(s));
+  EXPECT_TRUE(Shown("Plate/Code"));
+  Tap("Stones/1");  // after the walk a stray step changes nothing
+  EXPECT_FLOAT_EQ(path(), 14.0f);
+  EXPECT_TRUE(Shown("Plate/Code"));
+}
+
+TEST_F(GardenDoors, TheSpyglassMarksTheFirstTargetThenTheSecondAndNeverBoth) {
+  OpenDoor(206);
+  GameObject& stand = Make("Stand", At(""));
+  for (const char* name : {"Near", "Far"}) Make("Haze", Make(name, stand));
+  GameObject& scope = Make("Scope", stand);
+  auto* script = stand.AddComponent<Level206>();
+  script->telescope = &scope;
+  const auto marked = [&](int k) {
+    GameObject& target = *stand.children()[static_cast<std::size_t>(k)];
+    return target.localScale().x == 3.0f && !target.children()[0]->activeSelf();
+  };
+  const std::vector<float> angles = {335, 25, 335, 25};
+  for (std::size_t tap = 0; tap < angles.size(); ++tap) {
+    script->Rotate();
+    EXPECT_FLOAT_EQ(scope.rotation(), angles[tap]) << "tap " << tap + 1;
+    const bool first = tap % 2 == 0;
+    EXPECT_EQ(marked(0), first) << "tap " << tap + 1;
+    EXPECT_EQ(marked(1), !first) << "tap " << tap + 1;
+  }
+}
+
+TEST_F(GardenDoors, PotsMixInPairsEitherWayAndAStrayPotWipesEveryStake) {
+  OpenDoor(207);
+  Tap("Pallete/B");
+  Tap("Pallete/R");  // blue then red: the plum
+  EXPECT_TRUE(Shown("Pallete/0"));
+  EXPECT_TRUE(Shown("Board/0"));
+  Tap("Pallete/Y");
+  Tap("Pallete/Y");  // the same pot twice is no mix
+  EXPECT_FALSE(Shown("Pallete/0"));
+  EXPECT_FALSE(Shown("Board/0"));
+  EXPECT_EQ(Get<Level207>().count, 0);
+  Tap("Pallete/R");
+  Tap("Pallete/R");
+  EXPECT_EQ(Get<Level207>().count, 0);
+  Tap("Pallete/R");
+  Tap("Pallete/B");
+  Tap("Pallete/Y");
+  Tap("Pallete/B");  // after the plum, yellow then blue: the pea pod
+  EXPECT_TRUE(Shown("Board/1"));
+  EXPECT_FALSE(Shown("Plate/Code"));
+  Tap("Pallete/Y");
+  Tap("Pallete/R");
+  EXPECT_TRUE(Shown("Board/2"));
+  EXPECT_TRUE(Shown("Plate/Code"));
+}
+
+}  // namespace
+}  // namespace zv
