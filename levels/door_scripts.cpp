@@ -103,6 +103,8 @@
 #include "assets/doors/206/level_206.hpp"
 #include "assets/doors/206/level_new_206.hpp"
 #include "assets/doors/207/level_207.hpp"
+#include "assets/doors/208/level_208.hpp"
+#include "assets/doors/208/level_new_208.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -212,6 +214,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level206>("Level206");
   r.Register<LevelNew206>("LevelNew206");
   r.Register<Level207>("Level207");
+  r.Register<Level208>("Level208");
+  r.Register<LevelNew208>("LevelNew208");
 }
 
 }  // namespace zv

@@ -6,9 +6,12 @@
 #include "assets/doors/206/level_206.hpp"
 #include "assets/doors/206/level_new_206.hpp"
 #include "assets/doors/207/level_207.hpp"
+#include "assets/doors/208/level_208.hpp"
+#include "assets/doors/208/level_new_208.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/services.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/slider.hpp"
 #include "tests/support/door_panel.hpp"
@@ -91,6 +94,84 @@ TEST_F(GardenDoors, PotsMixInPairsEitherWayAndAStrayPotWipesEveryStake) {
   Tap("Pallete/R");
   EXPECT_TRUE(Shown("Board/2"));
   EXPECT_TRUE(Shown("Plate/Code"));
+}
+
+TEST_F(GardenDoors, TheCircleTagSkipsSixAndTheOthersCountOneToNineAndRound) {
+  OpenDoor(208);
+  std::vector<std::string> circle, square;
+  for (int tap = 0; tap < 9; ++tap) {
+    Tap("Tags/0");
+    circle.push_back(Label("Tags/0/Number"));
+    Tap("Tags/1");
+    square.push_back(Label("Tags/1/Number"));
+  }
+  EXPECT_EQ(circle, (std::vector<std::string>{"1", "2", "3", "4", "5", "7", "8", "9", "1"}));
+  EXPECT_EQ(square, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  Tap("Tags/1");
+  EXPECT_EQ(Label("Tags/1/Number"), "1");
+  Tap("Tags/0", 4);  // 5
+  Tap("Tags/1", 6);  // 7
+  Tap("Tags/2", 8);
+  Tap("Tags/3", 8);
+  EXPECT_EQ(Label("SeedBox/Label"), "");
+  Tap("Tags/3");
+  EXPECT_EQ(Label("SeedBox/Label"), "3748");
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(Tappable("Tags/" + std::to_string(k)));
+}
+
+// A board of fourteen cells, the tiles 0 to 12 in order around the blank (99).
+struct Board {
+  GameObject* root = nullptr;
+  Level208* script = nullptr;
+  GameObject* blank = nullptr;
+};
+
+TEST_F(GardenDoors, ASlidingBoardLocksWhenTheTilesRunInOrderWhereverTheBlankStands) {
+  OpenDoor(208);
+  const auto build = [this](int blankCell) {
+    Board b;
+    b.root = &Make("Board" + std::to_string(blankCell), At(""));
+    b.script = b.root->AddComponent<Level208>();
+    int tile = 0;
+    for (int cell = 0; cell < 14; ++cell) {
+      const bool isBlank = cell == blankCell;
+      GameObject& piece = Make(isBlank ? "99" : std::to_string(tile++), *b.root);
+      piece.SetPosition({static_cast<float>(cell), 0, 0});
+      if (!isBlank) piece.AddComponent<Button>();
+      if (isBlank) b.blank = &piece;
+      b.script->pieces.push_back(&piece);
+    }
+    b.script->blankPos = b.blank;
+    return b;
+  };
+  const auto tappable = [](const Board& b) {
+    int count = 0;
+    for (const auto& piece : b.script->pieces) {
+      if (const auto* button = piece->GetComponent<Button>(); button && button->interactable)
+        ++count;
+    }
+    return count;
+  };
+  const auto tap = [this](const Board& b, int tile) {
+    for (const auto& piece : b.script->pieces) {
+      if (piece->name() == std::to_string(tile)) Select(*piece);
+    }
+    b.script->SwapPositions();
+  };
+  for (int blankCell : {0, 6, 13}) {
+    Board b = build(blankCell);
+    // A neighbour of the blank and the blank change places: still in order.
+    tap(b, blankCell == 0 ? 0 : blankCell - 1);
+    EXPECT_EQ(tappable(b), 0) << "blank at " << blankCell;
+  }
+  Board b = build(13);
+  tap(b, 4);  // the blank jumps to tile 4's cell, however far: 0 1 2 3 _ 5 ... 12 4
+  EXPECT_EQ(b.script->pos1, 4);
+  EXPECT_EQ(b.script->pos2, 13);
+  EXPECT_FLOAT_EQ(b.blank->position().x, 4.0f);
+  EXPECT_EQ(tappable(b), 13);
+  tap(b, 4);  // and back: in order again
+  EXPECT_EQ(tappable(b), 0);
 }
 
 }  // namespace
