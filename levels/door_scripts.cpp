@@ -105,6 +105,7 @@
 #include "assets/doors/207/level_207.hpp"
 #include "assets/doors/208/level_208.hpp"
 #include "assets/doors/208/level_new_208.hpp"
+#include "assets/doors/209/level_209.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -216,6 +217,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level207>("Level207");
   r.Register<Level208>("Level208");
   r.Register<LevelNew208>("LevelNew208");
+  r.Register<Level209>("Level209");
 }
 
 }  // namespace zv

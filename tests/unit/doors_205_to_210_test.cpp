@@ -8,11 +8,13 @@
 #include "assets/doors/207/level_207.hpp"
 #include "assets/doors/208/level_208.hpp"
 #include "assets/doors/208/level_new_208.hpp"
+#include "assets/doors/209/level_209.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/services.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"
 #include "tests/support/door_panel.hpp"
 
@@ -172,6 +174,44 @@ TEST_F(GardenDoors, ASlidingBoardLocksWhenTheTilesRunInOrderWhereverTheBlankStan
   EXPECT_EQ(tappable(b), 13);
   tap(b, 4);  // and back: in order again
   EXPECT_EQ(tappable(b), 0);
+}
+
+TEST_F(GardenDoors, ABushClipsRoundItsShapesAndTheStartingOneNeverComesBack) {
+  OpenDoor(209);
+  EXPECT_EQ(Picture("Bushes/0"), "d209_wild");
+  std::vector<std::string> shapes;
+  for (int tap = 0; tap < 5; ++tap) {
+    Tap("Bushes/0");
+    shapes.push_back(Picture("Bushes/0"));
+  }
+  EXPECT_EQ(shapes, (std::vector<std::string>{"d209_ball", "d209_cone", "Asset 33_2", "Asset 33_1",
+                                              "d209_ball"}));
+  // With four pictures a bush runs through the first three only; the fourth
+  // is a starting picture.
+  Get<Level209>().images.resize(4);
+  Get<Image>("Bushes/1").picture = PictureRef{"Asset 33_1"};
+  shapes.clear();
+  for (int tap = 0; tap < 4; ++tap) {
+    Tap("Bushes/1");
+    shapes.push_back(Picture("Bushes/1"));
+  }
+  EXPECT_EQ(shapes,
+            (std::vector<std::string>{"d209_ball", "d209_cone", "Asset 33_2", "d209_ball"}));
+  EXPECT_FALSE(Shown("Plate/Code"));
+}
+
+TEST_F(GardenDoors, ThePeacockAndTheRabbitLockTheBushesAndTheSackSlipsOff) {
+  OpenDoor(209);
+  Tap("Bushes/0", 4);  // the rabbit on the peacock's side: no match
+  Tap("Bushes/1", 3);
+  EXPECT_FALSE(Shown("Plate/Code"));
+  EXPECT_TRUE(Shown("Sack"));
+  Tap("Bushes/0", 3);  // rabbit, ball, cone, peacock
+  Tap("Bushes/1", 1);  // rabbit
+  EXPECT_TRUE(Shown("Plate/Code"));
+  EXPECT_FALSE(Shown("Sack"));
+  EXPECT_FALSE(Tappable("Bushes/0"));
+  EXPECT_FALSE(Tappable("Bushes/1"));
 }
 
 }  // namespace
