@@ -120,6 +120,12 @@
 #include "assets/doors/202/level_202.hpp"
 #include "assets/doors/203/level_203.hpp"
 #include "assets/doors/204/level_204.hpp"
+#include "assets/doors/206/level_206.hpp"
+#include "assets/doors/206/level_new_206.hpp"
+#include "assets/doors/207/level_207.hpp"
+#include "assets/doors/208/level_208.hpp"
+#include "assets/doors/208/level_new_208.hpp"
+#include "assets/doors/209/level_209.hpp"
 #include "assets/doors/211/level_211.hpp"
 #include "assets/doors/211/level_new_211.hpp"
 #include "assets/doors/212/level_212.hpp"
@@ -251,6 +257,12 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level202>("Level202");
   r.Register<Level203>("Level203");
   r.Register<Level204>("Level204");
+  r.Register<Level206>("Level206");
+  r.Register<LevelNew206>("LevelNew206");
+  r.Register<Level207>("Level207");
+  r.Register<Level208>("Level208");
+  r.Register<LevelNew208>("LevelNew208");
+  r.Register<Level209>("Level209");
   r.Register<Level211>("Level211");
   r.Register<LevelNew211>("LevelNew211");
   r.Register<Level212>("Level212");
