@@ -1,4 +1,4 @@
-# The first 180 doors in the shuffled order of another seed.
+# The first 216 doors in the shuffled order of another seed.
 # args: --seed 11
 wait 1.6
 solve
@@ -181,4 +181,40 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 180
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 216
