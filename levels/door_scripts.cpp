@@ -118,6 +118,8 @@
 #include "assets/doors/202/level_202.hpp"
 #include "assets/doors/203/level_203.hpp"
 #include "assets/doors/204/level_204.hpp"
+#include "assets/doors/221/level_221.hpp"
+#include "assets/doors/223/level_223.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -242,6 +244,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level202>("Level202");
   r.Register<Level203>("Level203");
   r.Register<Level204>("Level204");
+  r.Register<Level221>("Level221");
+  r.Register<Level223>("Level223");
 }
 
 }  // namespace zv
