@@ -131,6 +131,8 @@
 #include "assets/doors/212/level_212.hpp"
 #include "assets/doors/213/level_213.hpp"
 #include "assets/doors/213/level_new_213.hpp"
+#include "assets/doors/221/level_221.hpp"
+#include "assets/doors/223/level_223.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -268,6 +270,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level212>("Level212");
   r.Register<Level213>("Level213");
   r.Register<LevelNew213>("LevelNew213");
+  r.Register<Level221>("Level221");
+  r.Register<Level223>("Level223");
 }
 
 }  // namespace zv
