@@ -118,6 +118,12 @@
 #include "assets/doors/202/level_202.hpp"
 #include "assets/doors/203/level_203.hpp"
 #include "assets/doors/204/level_204.hpp"
+#include "assets/doors/217/level_217.hpp"
+#include "assets/doors/217/level_new_217.hpp"
+#include "assets/doors/218/level_new_218.hpp"
+#include "assets/doors/219/level_219.hpp"
+#include "assets/doors/219/level_new_219.hpp"
+#include "assets/doors/220/level_220.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -242,6 +248,12 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level202>("Level202");
   r.Register<Level203>("Level203");
   r.Register<Level204>("Level204");
+  r.Register<Level217>("Level217");
+  r.Register<LevelNew217>("LevelNew217");
+  r.Register<LevelNew218>("LevelNew218");
+  r.Register<Level219>("Level219");
+  r.Register<LevelNew219>("LevelNew219");
+  r.Register<Level220>("Level220");
 }
 
 }  // namespace zv
