@@ -131,6 +131,12 @@
 #include "assets/doors/212/level_212.hpp"
 #include "assets/doors/213/level_213.hpp"
 #include "assets/doors/213/level_new_213.hpp"
+#include "assets/doors/217/level_217.hpp"
+#include "assets/doors/217/level_new_217.hpp"
+#include "assets/doors/218/level_new_218.hpp"
+#include "assets/doors/219/level_219.hpp"
+#include "assets/doors/219/level_new_219.hpp"
+#include "assets/doors/220/level_220.hpp"
 #include "assets/doors/221/level_221.hpp"
 #include "assets/doors/223/level_223.hpp"
 #include "engine/core/registry.hpp"
@@ -270,6 +276,12 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level212>("Level212");
   r.Register<Level213>("Level213");
   r.Register<LevelNew213>("LevelNew213");
+  r.Register<Level217>("Level217");
+  r.Register<LevelNew217>("LevelNew217");
+  r.Register<LevelNew218>("LevelNew218");
+  r.Register<Level219>("Level219");
+  r.Register<LevelNew219>("LevelNew219");
+  r.Register<Level220>("Level220");
   r.Register<Level221>("Level221");
   r.Register<Level223>("Level223");
 }
