@@ -115,6 +115,7 @@
 #include "assets/doors/196/level_196.hpp"
 #include "assets/doors/198/level_198.hpp"
 #include "assets/doors/199/level_199.hpp"
+#include "assets/doors/200/level_200.hpp"
 #include "assets/doors/201/level_201.hpp"
 #include "assets/doors/201/level_new_201.hpp"
 #include "assets/doors/202/level_202.hpp"
@@ -260,6 +261,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level196>("Level196");
   r.Register<Level198>("Level198");
   r.Register<Level199>("Level199");
+  r.Register<Level200>("Level200");
   r.Register<Level201>("Level201");
   r.Register<LevelNew201>("LevelNew201");
   r.Register<Level202>("Level202");
