@@ -120,6 +120,8 @@
 #include "assets/doors/202/level_202.hpp"
 #include "assets/doors/203/level_203.hpp"
 #include "assets/doors/204/level_204.hpp"
+#include "assets/doors/225/level_225.hpp"
+#include "assets/doors/228/level_228.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -246,6 +248,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level202>("Level202");
   r.Register<Level203>("Level203");
   r.Register<Level204>("Level204");
+  r.Register<Level225>("Level225");
+  r.Register<Level228>("Level228");
 }
 
 }  // namespace zv
