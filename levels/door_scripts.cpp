@@ -121,6 +121,7 @@
 #include "assets/doors/203/level_203.hpp"
 #include "assets/doors/204/level_204.hpp"
 #include "assets/doors/225/level_225.hpp"
+#include "assets/doors/227/level_227.hpp"
 #include "assets/doors/228/level_228.hpp"
 #include "engine/core/registry.hpp"
 
@@ -249,6 +250,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level203>("Level203");
   r.Register<Level204>("Level204");
   r.Register<Level225>("Level225");
+  r.Register<Level227>("Level227");
   r.Register<Level228>("Level228");
 }
 
