@@ -140,6 +140,9 @@
 #include "assets/doors/220/level_220.hpp"
 #include "assets/doors/221/level_221.hpp"
 #include "assets/doors/223/level_223.hpp"
+#include "assets/doors/225/level_225.hpp"
+#include "assets/doors/227/level_227.hpp"
+#include "assets/doors/228/level_228.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -286,6 +289,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level220>("Level220");
   r.Register<Level221>("Level221");
   r.Register<Level223>("Level223");
+  r.Register<Level225>("Level225");
+  r.Register<Level227>("Level227");
+  r.Register<Level228>("Level228");
 }
 
 }  // namespace zv
