@@ -118,6 +118,10 @@
 #include "assets/doors/202/level_202.hpp"
 #include "assets/doors/203/level_203.hpp"
 #include "assets/doors/204/level_204.hpp"
+#include "assets/doors/214/level_214.hpp"
+#include "assets/doors/214/level_new_214.hpp"
+#include "assets/doors/215/level_215.hpp"
+#include "assets/doors/216/level_216.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -242,6 +246,10 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level202>("Level202");
   r.Register<Level203>("Level203");
   r.Register<Level204>("Level204");
+  r.Register<Level214>("Level214");
+  r.Register<LevelNew214>("LevelNew214");
+  r.Register<Level215>("Level215");
+  r.Register<Level216>("Level216");
 }
 
 }  // namespace zv
