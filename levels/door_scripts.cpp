@@ -120,8 +120,6 @@
 #include "assets/doors/204/level_204.hpp"
 #include "assets/doors/214/level_214.hpp"
 #include "assets/doors/214/level_new_214.hpp"
-#include "assets/doors/215/level_215.hpp"
-#include "assets/doors/216/level_216.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -248,8 +246,6 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level204>("Level204");
   r.Register<Level214>("Level214");
   r.Register<LevelNew214>("LevelNew214");
-  r.Register<Level215>("Level215");
-  r.Register<Level216>("Level216");
 }
 
 }  // namespace zv

@@ -6,8 +6,6 @@
 
 #include "assets/doors/214/level_214.hpp"
 #include "assets/doors/214/level_new_214.hpp"
-#include "assets/doors/215/level_215.hpp"
-#include "assets/doors/216/level_216.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/services.hpp"
@@ -17,9 +15,8 @@
 #include "engine/ui/slider.hpp"
 #include "tests/support/door_panel.hpp"
 
-// The garden's watering rota on its real panel; its other script, the six
-// tinted lamps, and the butterflies' and sunflowers' scripts on small panels
-// of their own.
+// The garden's watering rota on its real panel, and its other script, the six
+// tinted lamps, on a small panel of its own.
 namespace zv {
 namespace {
 
@@ -126,110 +123,6 @@ TEST_F(TintedLamps, ALampOutsideTheRowIsAFaultAndChangesNothing) {
   engine_->services().events().SetSelected(stray);
   EXPECT_THROW(script_->pressed(), MissingReference);
   EXPECT_EQ(script_->count, (std::array<int, LevelNew214::kControls>{}));
-}
-
-// Picture buttons under one parent, named from 0, stepped by a script's operation.
-class PictureButtons : public test::DoorPanel {
- protected:
-  template <class Script>
-  Script* Build(int buttons) {
-    OpenDoor(214);
-    board_ = engine_->CreateObject("Board", panel_);
-    auto* script = board_->AddComponent<Script>();
-    for (int i = 0; i < buttons; ++i) {
-      GameObject* b = engine_->CreateObject(std::to_string(i), board_);
-      b->AddComponent<Image>();
-      buttons_.push_back(b);
-    }
-    code_ = engine_->CreateObject("Code", board_);
-    code_->SetActive(false);
-    script->code = Ref<GameObject>(code_);
-    return script;
-  }
-  void Select(int i) {
-    engine_->services().events().SetSelected(buttons_[static_cast<std::size_t>(i)]);
-  }
-  std::string Shows(int i) const {
-    return buttons_[static_cast<std::size_t>(i)]->GetComponent<Image>()->picture.name;
-  }
-  static std::vector<PictureRef> Pictures(const std::string& stem, int n) {
-    std::vector<PictureRef> out;
-    for (int k = 0; k < n; ++k) out.push_back(PictureRef{stem + std::to_string(k)});
-    return out;
-  }
-
-  GameObject* board_ = nullptr;
-  GameObject* code_ = nullptr;
-  std::vector<GameObject*> buttons_;
-};
-
-TEST_F(PictureButtons, EachBushStepsItsOwnEntriesWithItsOwnPatterns) {
-  auto* s = Build<Level215>(3);
-  s->sprite1 = Pictures("a", 3);
-  s->sprite2 = Pictures("b", 3);
-  s->sprite3 = Pictures("c", 3);
-  Select(1);
-  s->ButtonPressed1();
-  EXPECT_EQ(Shows(1), "a0");
-  s->ButtonPressed2();  // the same button name, the second bush: entry 3
-  EXPECT_EQ(Shows(1), "b0");
-  EXPECT_EQ(s->count, (std::array<int, 7>{-1, 0, -1, 0, -1, -1, -1}));
-  Select(2);
-  for (const char* expected : {"c0", "c1", "c2", "c0"}) {
-    s->ButtonPressed3();
-    EXPECT_EQ(Shows(2), expected);
-  }
-  EXPECT_EQ(s->count[6], 0);
-  // The third bush's button 3 would be entry 7, which does not exist.
-  GameObject* stray = engine_->CreateObject("3", board_);
-  stray->AddComponent<Image>();
-  engine_->services().events().SetSelected(stray);
-  const auto before = s->count;
-  EXPECT_THROW(s->ButtonPressed3(), MissingReference);
-  EXPECT_EQ(s->count, before);
-}
-
-TEST_F(PictureButtons, EveryButterflyOnItsSecondPatternShowsTheCodeAndTheyKeepStepping) {
-  auto* s = Build<Level215>(3);
-  s->sprite1 = Pictures("a", 3);
-  s->sprite2 = Pictures("b", 3);
-  s->sprite3 = Pictures("c", 3);
-  for (int i = 0; i < 2; ++i) {
-    Select(i);
-    s->ButtonPressed1();
-    s->ButtonPressed1();
-    s->ButtonPressed2();
-    s->ButtonPressed2();
-  }
-  for (int i = 0; i < 3; ++i) {
-    Select(i);
-    s->ButtonPressed3();
-    if (i < 2) s->ButtonPressed3();
-  }
-  EXPECT_FALSE(code_->activeSelf()) << "one butterfly short";
-  Select(2);
-  s->ButtonPressed3();
-  EXPECT_TRUE(code_->activeSelf());
-  s->ButtonPressed3();  // nothing locks: the butterflies go on changing
-  EXPECT_EQ(s->count[6], 2);
-}
-
-TEST_F(PictureButtons, TheSunflowersComeRoundToTheSunInTwoOneThreeAndTwoTurns) {
-  auto* s = Build<Level216>(4);
-  s->sprites = Pictures("s", 4);
-  const int turns[] = {2, 1, 3, 2};
-  for (int i = 0; i < 4; ++i) {
-    Select(i);
-    for (int k = 0; k < turns[i]; ++k) {
-      EXPECT_FALSE(code_->activeSelf());
-      s->ButtonPressed();
-    }
-    EXPECT_EQ(Shows(i), "s0");
-  }
-  EXPECT_TRUE(code_->activeSelf());
-  Select(0);
-  s->ButtonPressed();
-  EXPECT_EQ(Shows(0), "s1");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "assets/doors/214/level_new_214.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.hpp"
-#include "levels/toolkit/picture_steps.hpp"
 #include "levels/toolkit/toolkit.hpp"
 
 namespace zv {
@@ -25,7 +25,7 @@ void LevelNew214::pressed() {
 }
 
 void LevelNew214::checkCode(GameObject& tapped) {
-  if (!kit::AllOnTarget(count, correctOrder)) return;
+  if (!std::ranges::equal(count, correctOrder)) return;
   code->text = kCode;
   GameObject* row = tapped.parent();
   if (!row) throw MissingReference("'" + tapped.Path() + "' is not in a row of lamps");
