@@ -132,6 +132,8 @@
 #include "assets/doors/212/level_212.hpp"
 #include "assets/doors/213/level_213.hpp"
 #include "assets/doors/213/level_new_213.hpp"
+#include "assets/doors/214/level_214.hpp"
+#include "assets/doors/214/level_new_214.hpp"
 #include "assets/doors/217/level_217.hpp"
 #include "assets/doors/217/level_new_217.hpp"
 #include "assets/doors/218/level_new_218.hpp"
@@ -281,6 +283,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level212>("Level212");
   r.Register<Level213>("Level213");
   r.Register<LevelNew213>("LevelNew213");
+  r.Register<Level214>("Level214");
+  r.Register<LevelNew214>("LevelNew214");
   r.Register<Level217>("Level217");
   r.Register<LevelNew217>("LevelNew217");
   r.Register<LevelNew218>("LevelNew218");
