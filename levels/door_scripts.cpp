@@ -125,6 +125,8 @@
 #include "assets/doors/212/level_212.hpp"
 #include "assets/doors/213/level_213.hpp"
 #include "assets/doors/213/level_new_213.hpp"
+#include "assets/doors/229/level_229.hpp"
+#include "assets/doors/231/level_231.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -256,6 +258,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level212>("Level212");
   r.Register<Level213>("Level213");
   r.Register<LevelNew213>("LevelNew213");
+  r.Register<Level229>("Level229");
+  r.Register<Level231>("Level231");
 }
 
 }  // namespace zv
