@@ -127,6 +127,7 @@
 #include "assets/doors/213/level_new_213.hpp"
 #include "assets/doors/229/level_229.hpp"
 #include "assets/doors/231/level_231.hpp"
+#include "assets/doors/233/level_233.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -260,6 +261,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<LevelNew213>("LevelNew213");
   r.Register<Level229>("Level229");
   r.Register<Level231>("Level231");
+  r.Register<Level233>("Level233");
 }
 
 }  // namespace zv
