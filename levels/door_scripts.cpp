@@ -128,6 +128,7 @@
 #include "assets/doors/229/level_229.hpp"
 #include "assets/doors/231/level_231.hpp"
 #include "assets/doors/233/level_233.hpp"
+#include "assets/doors/234/level_234.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -262,6 +263,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level229>("Level229");
   r.Register<Level231>("Level231");
   r.Register<Level233>("Level233");
+  r.Register<Level234>("Level234");
 }
 
 }  // namespace zv
