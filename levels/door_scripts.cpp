@@ -145,6 +145,10 @@
 #include "assets/doors/225/level_225.hpp"
 #include "assets/doors/227/level_227.hpp"
 #include "assets/doors/228/level_228.hpp"
+#include "assets/doors/229/level_229.hpp"
+#include "assets/doors/231/level_231.hpp"
+#include "assets/doors/233/level_233.hpp"
+#include "assets/doors/234/level_234.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -296,6 +300,10 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level225>("Level225");
   r.Register<Level227>("Level227");
   r.Register<Level228>("Level228");
+  r.Register<Level229>("Level229");
+  r.Register<Level231>("Level231");
+  r.Register<Level233>("Level233");
+  r.Register<Level234>("Level234");
 }
 
 }  // namespace zv

@@ -1,8 +1,7 @@
 #include "assets/doors/201/level_new_201.hpp"
 
-#include <algorithm>
-
 #include "engine/core/game_object.hpp"
+#include "levels/toolkit/ring_turn.hpp"
 #include "levels/toolkit/toolkit.hpp"
 
 namespace zv {
@@ -12,19 +11,6 @@ namespace {
 void RequireRing(const std::vector<Ref<GameObject>>& ring) {
   if (ring.size() != LevelNew201::kSlots)
     throw MissingReference("a ring of the revolve needs four slots");
-}
-
-// Turns a ring's list one slot on and moves every piece to the place of its
-// new slot, which is where that slot's previous occupant stood.
-void TurnRing(std::vector<Ref<GameObject>>& ring, bool forward) {
-  std::vector<Vec3> places;
-  places.reserve(ring.size());
-  for (const Ref<GameObject>& piece : ring) places.push_back(piece->position());
-  if (forward)
-    std::rotate(ring.rbegin(), ring.rbegin() + 1, ring.rend());
-  else
-    std::rotate(ring.begin(), ring.begin() + 1, ring.end());
-  for (std::size_t k = 0; k < ring.size(); ++k) ring[k]->SetPosition(places[k]);
 }
 
 }  // namespace
@@ -40,7 +26,7 @@ void LevelNew201::Describe(FieldSet& f) {
 void LevelNew201::LeftAnticlock() {
   RequireRing(left);
   RequireRing(right);
-  TurnRing(left, false);
+  kit::TurnRing(left, false);
   right[2] = left[3];
   right[3] = left[2];
   checkOrder();
@@ -49,7 +35,7 @@ void LevelNew201::LeftAnticlock() {
 void LevelNew201::Rightclock() {
   RequireRing(left);
   RequireRing(right);
-  TurnRing(right, true);
+  kit::TurnRing(right, true);
   left[2] = right[3];
   left[3] = right[2];
   checkOrder();
