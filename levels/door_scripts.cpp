@@ -134,6 +134,8 @@
 #include "assets/doors/213/level_new_213.hpp"
 #include "assets/doors/214/level_214.hpp"
 #include "assets/doors/214/level_new_214.hpp"
+#include "assets/doors/215/level_215.hpp"
+#include "assets/doors/216/level_216.hpp"
 #include "assets/doors/217/level_217.hpp"
 #include "assets/doors/217/level_new_217.hpp"
 #include "assets/doors/218/level_new_218.hpp"
@@ -289,6 +291,8 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<LevelNew213>("LevelNew213");
   r.Register<Level214>("Level214");
   r.Register<LevelNew214>("LevelNew214");
+  r.Register<Level215>("Level215");
+  r.Register<Level216>("Level216");
   r.Register<Level217>("Level217");
   r.Register<LevelNew217>("LevelNew217");
   r.Register<LevelNew218>("LevelNew218");
