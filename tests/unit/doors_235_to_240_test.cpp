@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "assets/doors/237/level_237.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+#include "tests/support/door_panel.hpp"
+
+// The vault's last doors on their real panels, played through taps on the
+// virtual clock.
+namespace zv {
+namespace {
+
+class VaultDoors : public test::DoorPanel {};
+
+// How far apart two z angles are, either way round.
+float AngleGap(float a, float b) {
+  const float d = NormalizeDegrees(a - b);
+  return d > 180 ? 360 - d : d;
+}
+
+// Each time-lock knob is named by its number of positions and counts its
+// turns by its place on the plate.
+TEST_F(VaultDoors, TimeLockKnobsTurnByTheirOwnPositionsAndWrapAfterAFullTurn) {
+  OpenDoor(237);
+  struct Knob {
+    const char* name;
+    int place;
+    float turn;  // the z angle one tap adds, clockwise
+  };
+  const std::array<Knob, 4> knobs = {{{"3", 0, -120}, {"5", 1, -72}, {"6", 2, -60}, {"4", 3, -90}}};
+  for (const Knob& k : knobs) {
+    SCOPED_TRACE(k.name);
+    const std::string path = std::string("Lock/") + k.name;
+    const int start = Get<Level237>().counter[static_cast<std::size_t>(k.place)];
+    const float before = At(path).localRotation();
+    const int positions = std::stoi(k.name);
+    Tap(path);
+    EXPECT_NEAR(AngleGap(At(path).localRotation(), before + k.turn), 0, 1e-3);
+    EXPECT_EQ(Get<Level237>().counter[static_cast<std::size_t>(k.place)], (start + 1) % positions);
+    Tap(path, positions - 1);  // a full turn: back where it started
+    EXPECT_EQ(Get<Level237>().counter[static_cast<std::size_t>(k.place)], start);
+    EXPECT_NEAR(AngleGap(At(path).localRotation(), before), 0, 1e-2);
+  }
+  EXPECT_FALSE(Shown("Lock/Code"));
+}
+
+TEST_F(VaultDoors, TheTriangleStartingOnTwoIsSetByOneTapAndAllFourOnZeroShowTheCode) {
+  OpenDoor(237);
+  EXPECT_EQ(Get<Level237>().counter, (std::array<int, 4>{2, 1, 2, 0}));
+  Tap("Lock/3");
+  EXPECT_EQ(Get<Level237>().counter[0], 0);
+  Tap("Lock/5", 4);
+  EXPECT_FALSE(Shown("Lock/Code"));
+  Tap("Lock/6", 4);
+  EXPECT_TRUE(Shown("Lock/Code"));
+  EXPECT_EQ(Label("Lock/Code"), "6093");
+  for (const char* k : {"3", "5", "6", "4"}) EXPECT_FALSE(Tappable(std::string("Lock/") + k)) << k;
+}
+
+// A knob named 0 has no positions: it does not turn, its count only grows and
+// the lock can no longer open.
+TEST_F(VaultDoors, AKnobNamedZeroStaysPutAndLocksThePuzzleOut) {
+  OpenDoor(237);
+  At("Lock/4").SetName("0");
+  const float before = At("Lock/0").localRotation();
+  Tap("Lock/0", 5);
+  EXPECT_FLOAT_EQ(At("Lock/0").localRotation(), before);
+  EXPECT_EQ(Get<Level237>().counter[3], 5);
+  Tap("Lock/3");
+  Tap("Lock/5", 4);
+  Tap("Lock/6", 4);
+  EXPECT_FALSE(Shown("Lock/Code"));
+}
+
+}  // namespace
+}  // namespace zv
