@@ -131,6 +131,7 @@
 #include "assets/doors/212/level_212.hpp"
 #include "assets/doors/213/level_213.hpp"
 #include "assets/doors/213/level_new_213.hpp"
+#include "assets/doors/236/level_236.hpp"
 #include "assets/doors/237/level_237.hpp"
 #include "engine/core/registry.hpp"
 
@@ -269,6 +270,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level212>("Level212");
   r.Register<Level213>("Level213");
   r.Register<LevelNew213>("LevelNew213");
+  r.Register<Level236>("Level236");
   r.Register<Level237>("Level237");
 }
 

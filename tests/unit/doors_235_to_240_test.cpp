@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 
+#include "assets/doors/236/level_236.hpp"
 #include "assets/doors/237/level_237.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "engine/ui/graphic.hpp"
 #include "tests/support/door_panel.hpp"
 
 // The vault's last doors on their real panels, played through taps on the
@@ -19,6 +21,33 @@ class VaultDoors : public test::DoorPanel {};
 float AngleGap(float a, float b) {
   const float d = NormalizeDegrees(a - b);
   return d > 180 ? 360 - d : d;
+}
+
+Color TintOf(const GameObject& obj) {
+  const Image* image = obj.GetComponent<Image>();
+  return image ? image->color : Color::Clear();
+}
+
+// The sacks are weighed lightest first; a wrong sack whitens the row, and
+// the wrong tap does not count as the first of a new weighing.
+TEST_F(VaultDoors, AWrongSackWhitensTheRowAndIsNotTheFirstOfTheNextTry) {
+  OpenDoor(236);
+  Tap("Sacks/0");
+  Tap("Sacks/1");
+  EXPECT_EQ(TintOf(At("Sacks/1")), Color::Green());
+  Tap("Sacks/3");
+  EXPECT_EQ(Get<Level236>().count, 0);
+  for (const char* n : {"0", "1", "2", "3", "4"})
+    EXPECT_EQ(TintOf(At(std::string("Sacks/") + n)), Color::White()) << n;
+  Tap("Sacks/0");  // the wrong sack started nothing: sack 0 is first again
+  EXPECT_EQ(Get<Level236>().count, 1);
+  for (const char* n : {"1", "2", "3"}) Tap(std::string("Sacks/") + n);
+  EXPECT_FALSE(Shown("Plate/Code"));
+  Tap("Sacks/4");  // the row's length is its number of sacks
+  EXPECT_TRUE(Shown("Plate/Code"));
+  EXPECT_EQ(Label("Plate/Code"), "4162");
+  for (const char* n : {"0", "1", "2", "3", "4"})
+    EXPECT_FALSE(Tappable(std::string("Sacks/") + n)) << n;
 }
 
 // Each time-lock knob is named by its number of positions and counts its
