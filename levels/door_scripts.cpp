@@ -133,6 +133,7 @@
 #include "assets/doors/213/level_new_213.hpp"
 #include "assets/doors/236/level_236.hpp"
 #include "assets/doors/237/level_237.hpp"
+#include "assets/doors/238/level_238.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -272,6 +273,7 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<LevelNew213>("LevelNew213");
   r.Register<Level236>("Level236");
   r.Register<Level237>("Level237");
+  r.Register<Level238>("Level238");
 }
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 
 #include "assets/doors/236/level_236.hpp"
 #include "assets/doors/237/level_237.hpp"
+#include "assets/doors/238/level_238.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/ui/graphic.hpp"
@@ -48,6 +49,31 @@ TEST_F(VaultDoors, AWrongSackWhitensTheRowAndIsNotTheFirstOfTheNextTry) {
   EXPECT_EQ(Label("Plate/Code"), "4162");
   for (const char* n : {"0", "1", "2", "3", "4"})
     EXPECT_FALSE(Tappable(std::string("Sacks/") + n)) << n;
+}
+
+// A forgery in the count whitens the tray and starts it over; once the plank
+// is down, a further tap on a genuine note is a wrong one that leaves the plank
+// and the code as they are.
+TEST_F(VaultDoors, AForgeryRestartsTheCountAndATapAfterTheDropLeavesThePlankDown) {
+  OpenDoor(238);
+  Tap("Notes/0");
+  Tap("Notes/1");
+  Tap("Notes/Forged20");
+  EXPECT_EQ(Get<Level238>().counter, 0);
+  EXPECT_EQ(TintOf(At("Notes/1")), Color::White());
+  Tap("Notes/1");  // out of turn after the restart
+  EXPECT_EQ(Get<Level238>().counter, 0);
+  for (int n = 0; n < 6; ++n) Tap("Notes/" + std::to_string(n));
+  EXPECT_EQ(Clip("Plank"), "PlankFall");
+  EXPECT_TRUE(Shown("Plate/Code"));
+  Wait(1);
+  EXPECT_FALSE(Shown("Plank/Board"));
+  Tap("Notes/3");
+  EXPECT_EQ(Get<Level238>().counter, 0);
+  for (int n = 0; n < 6; ++n)
+    EXPECT_EQ(TintOf(At("Notes/" + std::to_string(n))), Color::White()) << n;
+  EXPECT_TRUE(Shown("Plate/Code"));
+  EXPECT_EQ(Label("Plate/Code"), "8270");
 }
 
 // Each time-lock knob is named by its number of positions and counts its
