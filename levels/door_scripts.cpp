@@ -151,6 +151,9 @@
 #include "assets/doors/231/level_231.hpp"
 #include "assets/doors/233/level_233.hpp"
 #include "assets/doors/234/level_234.hpp"
+#include "assets/doors/236/level_236.hpp"
+#include "assets/doors/237/level_237.hpp"
+#include "assets/doors/238/level_238.hpp"
 #include "engine/core/registry.hpp"
 
 namespace zv {
@@ -308,6 +311,9 @@ void RegisterDoorScripts(ComponentRegistry& r) {
   r.Register<Level231>("Level231");
   r.Register<Level233>("Level233");
   r.Register<Level234>("Level234");
+  r.Register<Level236>("Level236");
+  r.Register<Level237>("Level237");
+  r.Register<Level238>("Level238");
 }
 
 }  // namespace zv
