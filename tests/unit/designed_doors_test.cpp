@@ -20,8 +20,8 @@
 
 // Every designed door, proven from a fresh data folder: its code cannot be read
 // before the player has done what its walkthrough does, and then the typed code
-// opens it. The doors are found in the scene files, so a new door is covered the
-// moment it replaces its stand-in. With ZV_DOOR_SHOTS set to a folder, each door
+// opens it. The doors are found in the scene files, so a door is covered the
+// moment its panel is in its scene. With ZV_DOOR_SHOTS set to a folder, each door
 // is also drawn there before and after it is played, for looking at the set.
 namespace zv {
 namespace {
