@@ -13,7 +13,6 @@
 #include "levels/door_scripts.hpp"
 #include "levels/level_walkthrough.hpp"
 #include "levels/motion/motion_components.hpp"
-#include "levels/standin/standin_code.hpp"
 #include "sdk/leaderboard/leaderboard_board.hpp"
 #include "services/analytics_controller.hpp"
 #include "services/coin_shop_manager.hpp"
@@ -47,7 +46,6 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Register<GameplayController>("GameplayController");
   r.Register<Helper>("Helper");
   r.Register<LevelWalkthrough>("LevelWalkthrough");
-  r.Register<StandInCode>("StandInCode");
   r.Register<AnalyticsController>("AnalyticsController");
   r.Register<NotificationsController>("NotificationsController");
   r.Register<LeaderboardController>("LeaderboardController");

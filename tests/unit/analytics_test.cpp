@@ -27,7 +27,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 // The real game from its first scene, far enough into the levels that the
-// intro hands over to a scene of stand-in doors, with chosen launch settings.
+// intro hands over to a gameplay scene, with chosen launch settings.
 class Analytics : public ::testing::Test {
  protected:
   void Start(const std::string& push = "") {

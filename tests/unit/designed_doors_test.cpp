@@ -20,8 +20,8 @@
 
 // Every designed door, proven from a fresh data folder: its code cannot be read
 // before the player has done what its walkthrough does, and then the typed code
-// opens it. The doors are found in the scene files, so a new door is covered the
-// moment it replaces its stand-in. With ZV_DOOR_SHOTS set to a folder, each door
+// opens it. The doors are found in the scene files, so a door is covered the
+// moment its panel is in its scene. With ZV_DOOR_SHOTS set to a folder, each door
 // is also drawn there before and after it is played, for looking at the set.
 namespace zv {
 namespace {
@@ -55,14 +55,6 @@ const nlohmann::json* FindPath(const nlohmann::json& roots, const std::string& p
   return found;
 }
 
-bool IsStandIn(const nlohmann::json& panel) {
-  if (panel.value("template", "") == "levels/standin_door") return true;
-  for (const auto& c : panel.value("components", nlohmann::json::array())) {
-    if (c.value("type", "") == "StandInCode") return true;
-  }
-  return false;
-}
-
 std::vector<Door> DesignedDoors() {
   std::vector<Door> doors;
   for (int scene = 0; scene < 20; ++scene) {
@@ -78,7 +70,7 @@ std::vector<Door> DesignedDoors() {
       const auto& solutions = c["solutions"];
       for (std::size_t i = 0; i < panels.size() && i < solutions.size(); ++i) {
         const nlohmann::json* panel = FindPath(roots, panels[i].get<std::string>());
-        if (panel && !IsStandIn(*panel)) {
+        if (panel) {
           doors.push_back({scene * 12 + static_cast<int>(i), solutions[i].get<std::string>(),
                            panel->value("template", "")});
         }
@@ -232,6 +224,8 @@ TEST(DoorIndex, KeepsUpWithTheDoorsFolders) {
     EXPECT_EQ(named, scripts) << "the scripts the row names";
   }
 
+  // Every door of the game is designed: each of the 240 panels is its door's own.
+  EXPECT_EQ(DesignedDoors().size(), 240u);
   for (const Door& door : DesignedDoors()) {
     const std::string folder = FolderOf(door.level + 1);
     SCOPED_TRACE("door " + std::to_string(door.level + 1));

@@ -111,8 +111,8 @@ TEST(LocalLeaderboard, AFileThatIsNotABoardFileCountsAsEmptyBoards) {
   }
 }
 
-// The real game from its first scene; the last block of levels is played on
-// stand-in doors, whose solutions the scene lists.
+// The real game from its first scene; the last block of levels is played by
+// typing the codes its scene lists.
 class Leaderboard : public ::testing::Test {
  protected:
   void Start(int maxLevel) {
