@@ -1,4 +1,4 @@
-# The first 216 doors in the shuffled order of another seed.
+# The first 240 doors in the shuffled order of another seed.
 # args: --seed 3
 wait 1.6
 solve
@@ -217,4 +217,28 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 216
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 240

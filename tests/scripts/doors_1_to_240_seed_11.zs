@@ -1,10 +1,6 @@
-# A new player opens the first 216 doors as a player would: each door's
-# walkthrough, its code on the keypad, and every panel, prompt and ad on the
-# way dismissed. The blocks of twelve from door 13 to door 144 are shuffled for
-# a new player, so this seed's order is one of the orders the doors are solved in;
-# from door 145 on the doors come in their own order.
+# The first 240 doors in the shuffled order of another seed.
+# args: --seed 11
 wait 1.6
-expect-scene Gameplay0
 solve
 solve
 solve
@@ -17,7 +13,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 12
 solve
 solve
 solve
@@ -30,7 +25,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 24
 solve
 solve
 solve
@@ -43,7 +37,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 36
 solve
 solve
 solve
@@ -56,7 +49,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 48
 solve
 solve
 solve
@@ -69,7 +61,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 60
 solve
 solve
 solve
@@ -82,7 +73,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 72
 solve
 solve
 solve
@@ -95,7 +85,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 84
 solve
 solve
 solve
@@ -108,7 +97,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 96
 solve
 solve
 solve
@@ -121,7 +109,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 108
 solve
 solve
 solve
@@ -134,7 +121,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 120
 solve
 solve
 solve
@@ -147,7 +133,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 132
 solve
 solve
 solve
@@ -160,7 +145,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 144
 solve
 solve
 solve
@@ -173,7 +157,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 156
 solve
 solve
 solve
@@ -186,7 +169,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 168
 solve
 solve
 solve
@@ -199,7 +181,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 180
 solve
 solve
 solve
@@ -212,7 +193,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 192
 solve
 solve
 solve
@@ -225,7 +205,6 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 204
 solve
 solve
 solve
@@ -238,4 +217,28 @@ solve
 solve
 solve
 solve
-expect-pref maxLevel 216
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 240

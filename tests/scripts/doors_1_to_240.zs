@@ -1,6 +1,10 @@
-# The first 216 doors in the shuffled order of another seed.
-# args: --seed 11
+# A new player opens the first 240 doors as a player would: each door's
+# walkthrough, its code on the keypad, and every panel, prompt and ad on the
+# way dismissed. The blocks of twelve from door 13 to door 144 are shuffled for
+# a new player, so this seed's order is one of the orders the doors are solved in;
+# from door 145 on the doors come in their own order.
 wait 1.6
+expect-scene Gameplay0
 solve
 solve
 solve
@@ -13,6 +17,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 12
 solve
 solve
 solve
@@ -25,6 +30,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 24
 solve
 solve
 solve
@@ -37,6 +43,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 36
 solve
 solve
 solve
@@ -49,6 +56,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 48
 solve
 solve
 solve
@@ -61,6 +69,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 60
 solve
 solve
 solve
@@ -73,6 +82,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 72
 solve
 solve
 solve
@@ -85,6 +95,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 84
 solve
 solve
 solve
@@ -97,6 +108,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 96
 solve
 solve
 solve
@@ -109,6 +121,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 108
 solve
 solve
 solve
@@ -121,6 +134,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 120
 solve
 solve
 solve
@@ -133,6 +147,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 132
 solve
 solve
 solve
@@ -145,6 +160,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 144
 solve
 solve
 solve
@@ -157,6 +173,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 156
 solve
 solve
 solve
@@ -169,6 +186,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 168
 solve
 solve
 solve
@@ -181,6 +199,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 180
 solve
 solve
 solve
@@ -193,6 +212,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 192
 solve
 solve
 solve
@@ -205,6 +225,7 @@ solve
 solve
 solve
 solve
+expect-pref maxLevel 204
 solve
 solve
 solve
@@ -218,3 +239,29 @@ solve
 solve
 solve
 expect-pref maxLevel 216
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 228
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+solve
+expect-pref maxLevel 240
