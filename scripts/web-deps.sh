@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the third-party libraries of the web build with Emscripten, from
 # Debian's source packages, into build/web-deps/prefix. Header-only libraries
-# (nlohmann-json, fmt, spdlog) are the same headers the desktop build uses.
+# (nlohmann-json, fmt, spdlog, CLI11) are the same headers the desktop build uses.
 # Safe to run again: a library already in the prefix is not built anew.
 set -euo pipefail
 
@@ -67,7 +67,7 @@ step() {
 }
 
 headers() {
-  for d in nlohmann fmt spdlog; do rm -rf "$prefix/include/$d"; cp -r "/usr/include/$d" "$prefix/include/"; done
+  for d in nlohmann fmt spdlog CLI; do rm -rf "$prefix/include/$d"; cp -r "/usr/include/$d" "$prefix/include/"; done
 }
 
 # Debian's zlib source leaves out the files its CMake build lists for Windows;
@@ -88,7 +88,9 @@ sdl2() {
 }
 
 freetype() {
-  cmake_lib freetype "$(fetch freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+  # With our zlib: FreeType's own copy would clash with it at the link.
+  cmake_lib freetype "$(fetch freetype)" -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix" \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 

@@ -1,0 +1,199 @@
+// The page's side of the web build: the game's arguments, its saves in the
+// browser's storage (IndexedDB), the pictures decoded by the browser, and what
+// the browser tells a game that a phone would: back, the first touch, frames.
+(function () {
+  var SAVES = '/data';
+  var status = Module.statusElement;
+
+  function say(text) { if (status) status.textContent = text; }
+
+  // The device language as the game's --lang wants it ("fr_FR").
+  function language() {
+    var lang = (navigator.language || 'en').replace('-', '_');
+    return /^[A-Za-z]{2,3}(_[A-Za-z0-9]{2,4})?$/.test(lang) ? lang : 'en';
+  }
+
+  Module.arguments = ['--assets', '/assets', '--data-dir', SAVES, '--lang', language(),
+                      '--window-size', innerWidth + 'x' + innerHeight];
+
+  Module.setStatus = function (text) {
+    if (text) say(text.replace(/\(.*\)/, '').trim() || 'Zorvane');
+  };
+
+  // --- saves ---------------------------------------------------------------
+  // The data folder lives in memory and is copied to IndexedDB whenever a
+  // file in it is written, renamed or removed: every preference write is one
+  // SQLite commit, and the level order is replaced by a rename.
+  var saves = { syncing: false, again: false, writes: 0, synced: 0, failed: 0 };
+
+  function underSaves(path) { return typeof path === 'string' && path.indexOf(SAVES + '/') === 0; }
+
+  function sync() {
+    if (saves.syncing) { saves.again = true; return; }
+    saves.syncing = true;
+    var writes = saves.writes;
+    FS.syncfs(false, function (err) {
+      saves.syncing = false;
+      if (err) { saves.failed++; console.warn('zorvane: saves not stored in the browser', err); }
+      else saves.synced = writes;
+      if (saves.again) { saves.again = false; sync(); }
+    });
+  }
+
+  function changed() {
+    saves.writes++;
+    if (!saves.scheduled) {
+      saves.scheduled = true;
+      // After the write returns, so that a commit's several writes go together.
+      setTimeout(function () { saves.scheduled = false; sync(); }, 0);
+    }
+  }
+
+  function watchWrites() {
+    var write = FS.write, rename = FS.rename, unlink = FS.unlink, ftruncate = FS.ftruncate;
+    FS.write = function (stream) {
+      var n = write.apply(FS, arguments);
+      if (stream && underSaves(stream.path)) changed();
+      return n;
+    };
+    FS.rename = function (from, to) {
+      rename.apply(FS, arguments);
+      if (underSaves(from) || underSaves(to)) changed();
+    };
+    FS.unlink = function (path) {
+      unlink.apply(FS, arguments);
+      if (underSaves(path)) changed();
+    };
+    FS.ftruncate = function (fd) {
+      ftruncate.apply(FS, arguments);
+      var stream = FS.getStream(fd);
+      if (stream && underSaves(stream.path)) changed();
+    };
+  }
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(SAVES);
+    FS.mount(IDBFS, {}, SAVES);
+    addRunDependency('zorvane-saves');
+    FS.syncfs(true, function (err) {
+      // Storage refused (a private window, a full disk): the game starts from
+      // its defaults, as with a missing file.
+      if (err) console.warn('zorvane: no saves from the browser', err);
+      watchWrites();
+      removeRunDependency('zorvane-saves');
+    });
+  });
+
+  // --- pictures --------------------------------------------------------------
+  // The browser decodes an SVG only asynchronously, but once decoded draws it
+  // at any size at once; so every picture is decoded before the first frame.
+  var drawing = null;
+
+  function svgFiles(dir, out) {
+    FS.readdir(dir).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = dir + '/' + name;
+      var mode = FS.stat(path).mode;
+      if (FS.isDir(mode)) svgFiles(path, out);
+      else if (/\.svg$/.test(name)) out.push(path);
+    });
+    return out;
+  }
+
+  Module.zvPictures = {
+    images: new Map(),
+    waiting: 0,
+    began: 0,
+    decodedAt: 0,
+    begin: function (root) {
+      var self = this;
+      self.began = performance.now();
+      var files = svgFiles(root, []);
+      self.waiting = files.length;
+      say('Zorvane');
+      files.forEach(function (path) {
+        var blob = new Blob([FS.readFile(path)], { type: 'image/svg+xml' });
+        var image = new Image();
+        image.src = URL.createObjectURL(blob);
+        image.decode().then(function () { self.images.set(path, image); },
+                            function () { console.warn('zorvane: cannot decode ' + path); })
+          .then(function () { if (--self.waiting === 0) self.decodedAt = performance.now(); });
+      });
+    },
+    pending: function () { return this.waiting; },
+    width: function (path) { var i = this.images.get(path); return i ? i.naturalWidth : 0; },
+    height: function (path) { var i = this.images.get(path); return i ? i.naturalHeight : 0; },
+    draw: function (path, width, height, to) {
+      var image = this.images.get(path);
+      if (!image) return 0;
+      if (!drawing) {
+        var canvas = document.createElement('canvas');
+        drawing = canvas.getContext('2d', { willReadFrequently: true });
+      }
+      var c = drawing.canvas;
+      if (c.width !== width || c.height !== height) { c.width = width; c.height = height; }
+      else drawing.clearRect(0, 0, width, height);
+      // Stretched to the box, as the game's pictures are when aspects differ.
+      drawing.drawImage(image, 0, 0, width, height);
+      HEAPU8.set(drawing.getImageData(0, 0, width, height).data, to);
+      return 1;
+    },
+  };
+
+  // --- the page around the game -------------------------------------------
+  var page = Module.zvPage = {
+    backPresses: 0,
+    scene: '',
+    shownAt: {},
+    frameTimes: [],
+    redraw: false,
+    saves: saves,
+    takeBackPresses: function () { var n = this.backPresses; this.backPresses = 0; return n; },
+    shown: function (scene) {
+      if (!this.scene && status) status.style.display = 'none';
+      this.scene = scene;
+      if (!(scene in this.shownAt)) this.shownAt[scene] = performance.now();
+      console.log('zorvane: showing ' + scene);
+    },
+    frameTook: function (ms) {
+      this.frameTimes.push(ms);
+      if (this.frameTimes.length > 600) this.frameTimes.shift();
+    },
+    wantsRedraw: function () { return this.redraw; },
+    saveNow: function () { sync(); },
+    closed: function () {
+      sync();
+      if (!status) return;
+      status.style.display = 'block';
+      status.className = 'closed';
+      status.textContent = 'Zorvane has closed. Tap to play again.';
+      status.onclick = function () { location.reload(); };
+    },
+  };
+
+  // The Android back gesture and the browser's back button walk the history:
+  // one entry of our own is kept on top, and leaving it is the back key.
+  history.pushState({ zorvane: true }, '');
+  addEventListener('popstate', function () {
+    page.backPresses++;
+    history.pushState({ zorvane: true }, '');
+  });
+
+  // Browsers start sound only from a player's gesture, and iOS asks for the
+  // motion sensors on one.
+  var askedForMotion = false;
+  function gesture() {
+    var sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
+    if (!askedForMotion && typeof DeviceMotionEvent !== 'undefined' &&
+        typeof DeviceMotionEvent.requestPermission === 'function') {
+      askedForMotion = true;
+      DeviceMotionEvent.requestPermission().catch(function () {});
+    }
+  }
+  ['touchend', 'mouseup', 'keydown'].forEach(function (type) {
+    addEventListener(type, gesture, { capture: true });
+  });
+  addEventListener('pagehide', function () { sync(); });
+})();
