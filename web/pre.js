@@ -112,13 +112,14 @@
       var files = svgFiles(root, []);
       self.waiting = files.length;
       say('Zorvane');
+      function done() { if (--self.waiting === 0) self.decodedAt = performance.now(); }
       files.forEach(function (path) {
         var blob = new Blob([FS.readFile(path)], { type: 'image/svg+xml' });
         var image = new Image();
         image.src = URL.createObjectURL(blob);
-        image.decode().then(function () { self.images.set(path, image); },
-                            function () { console.warn('zorvane: cannot decode ' + path); })
-          .then(function () { if (--self.waiting === 0) self.decodedAt = performance.now(); });
+        // Loaded is enough: the browser rasterises it when it is first drawn.
+        image.onload = function () { self.images.set(path, image); done(); };
+        image.onerror = function () { console.warn('zorvane: cannot decode ' + path); done(); };
       });
     },
     pending: function () { return this.waiting; },
