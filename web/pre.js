@@ -85,63 +85,6 @@
     });
   });
 
-  // --- pictures --------------------------------------------------------------
-  // The browser decodes an SVG only asynchronously, but once decoded draws it
-  // at any size at once; so every picture is decoded before the first frame.
-  var drawing = null;
-
-  function svgFiles(dir, out) {
-    FS.readdir(dir).forEach(function (name) {
-      if (name === '.' || name === '..') return;
-      var path = dir + '/' + name;
-      var mode = FS.stat(path).mode;
-      if (FS.isDir(mode)) svgFiles(path, out);
-      else if (/\.svg$/.test(name)) out.push(path);
-    });
-    return out;
-  }
-
-  Module.zvPictures = {
-    images: new Map(),
-    waiting: 0,
-    began: 0,
-    decodedAt: 0,
-    begin: function (root) {
-      var self = this;
-      self.began = performance.now();
-      var files = svgFiles(root, []);
-      self.waiting = files.length;
-      say('Zorvane');
-      function done() { if (--self.waiting === 0) self.decodedAt = performance.now(); }
-      files.forEach(function (path) {
-        var blob = new Blob([FS.readFile(path)], { type: 'image/svg+xml' });
-        var image = new Image();
-        image.src = URL.createObjectURL(blob);
-        // Loaded is enough: the browser rasterises it when it is first drawn.
-        image.onload = function () { self.images.set(path, image); done(); };
-        image.onerror = function () { console.warn('zorvane: cannot decode ' + path); done(); };
-      });
-    },
-    pending: function () { return this.waiting; },
-    width: function (path) { var i = this.images.get(path); return i ? i.naturalWidth : 0; },
-    height: function (path) { var i = this.images.get(path); return i ? i.naturalHeight : 0; },
-    draw: function (path, width, height, to) {
-      var image = this.images.get(path);
-      if (!image) return 0;
-      if (!drawing) {
-        var canvas = document.createElement('canvas');
-        drawing = canvas.getContext('2d', { willReadFrequently: true });
-      }
-      var c = drawing.canvas;
-      if (c.width !== width || c.height !== height) { c.width = width; c.height = height; }
-      else drawing.clearRect(0, 0, width, height);
-      // Stretched to the box, as the game's pictures are when aspects differ.
-      drawing.drawImage(image, 0, 0, width, height);
-      HEAPU8.set(drawing.getImageData(0, 0, width, height).data, to);
-      return 1;
-    },
-  };
-
   // --- the page around the game -------------------------------------------
   var page = Module.zvPage = {
     backPresses: 0,

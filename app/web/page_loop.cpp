@@ -9,7 +9,6 @@
 #include "engine/core/scene.hpp"
 #include "engine/platform/web/web_page.hpp"
 #include "engine/platform/window.hpp"
-#include "engine/render/web/browser_pictures.hpp"
 
 namespace zv {
 namespace {
@@ -24,7 +23,6 @@ struct PageLoop {
   Engine& engine;
   std::unique_ptr<Window> window;
   std::unique_ptr<WebPage> page;
-  bool started = false;
   double last = 0;
 };
 
@@ -33,12 +31,6 @@ EM_JS(int, zv_page_wants_redraw, (), { return Module.zvPage.wantsRedraw() ? 1 : 
 
 void Frame(void* data) {
   auto& loop = *static_cast<PageLoop*>(data);
-  // Nothing is drawn, and no game time passes, before every picture can be drawn.
-  if (!loop.started) {
-    if (!PicturesDecoded()) return;
-    loop.started = true;
-    loop.last = Window::Now();
-  }
   if (loop.engine.quitRequested()) {
     emscripten_cancel_main_loop();
     loop.page->Closed();
@@ -73,8 +65,8 @@ int RunInWindow(Engine& engine, const AppOptions& options) {
     spdlog::error("the page's canvas could not be opened");
     return 1;
   }
-  StartDecodingPictures(engine.config().assetsDir);
-  auto* loop = new PageLoop{engine, std::move(window), std::make_unique<WebPage>(engine)};
+  auto* loop =
+      new PageLoop{engine, std::move(window), std::make_unique<WebPage>(engine), Window::Now()};
   // Never returns: the page runs Frame from now on, and the caller's stack,
   // with the engine on it, stays as it is.
   emscripten_set_main_loop_arg(Frame, loop, 0, 1);
