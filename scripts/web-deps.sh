@@ -12,6 +12,8 @@ prefix="$deps/prefix"
 jobs="${ZV_JOBS:-$(nproc)}"
 [ "$jobs" -gt 6 ] && jobs=6
 mkdir -p "$src" "$prefix/include" "$prefix/lib"
+# Every configure check runs emcc; its start-up check of the toolchain need not run each time.
+export EMCC_SKIP_SANITY_CHECK=1
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
@@ -20,12 +22,13 @@ if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 ensure_sources() {
   if apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx 'Sources'; then return; fi
   local list=/etc/apt/sources.list.d/zorvane-src.sources
-  local mirrors
+  local mirrors suites
   mirrors="$(grep -h '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -1 | cut -d' ' -f2)"
   [ -n "$mirrors" ] || mirrors="$(grep -h '^deb ' /etc/apt/sources.list 2>/dev/null | awk '{print $2}' | head -1)"
   [ -n "$mirrors" ] || mirrors=http://deb.debian.org/debian
-  printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    "$mirrors" | "${sudo_cmd[@]}" tee "$list" >/dev/null
+  suites="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$mirrors" "$suites" "$suites" | "${sudo_cmd[@]}" tee "$list" >/dev/null
   "${sudo_cmd[@]}" apt-get update -q >&2
 }
 
@@ -82,9 +85,12 @@ zlib() {
   rm -rf "$deps/build-zlib"
 }
 
+# The game uses SDL's window, renderer, events, timers and audio; joysticks,
+# haptics, sensors (device motion comes from the page) and power stay out.
 sdl2() {
   cmake_lib sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF \
+    -DSDL_POWER=OFF -DSDL_HIDAPI=OFF
 }
 
 freetype() {
@@ -140,4 +146,6 @@ step sdl2_mixer sdl2_mixer
 step box2d box2d
 step pugixml pugixml
 step sqlite sqlite
+# The unpacked sources are large and no longer needed.
+rm -rf "$src"
 echo "web-deps: ready in $prefix"

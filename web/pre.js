@@ -71,8 +71,14 @@
     };
   }
 
+  // When the runtime is up and main() about to run, for the start-up figures.
+  Module.onRuntimeInitialized = function () { page.runtimeAt = performance.now(); };
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
+    // Asks the browser not to clear the saves when it runs short of space; an
+    // installed app is granted it.
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
     FS.mkdir(SAVES);
     FS.mount(IDBFS, {}, SAVES);
     addRunDependency('zorvane-saves');
@@ -88,6 +94,7 @@
   // --- the page around the game -------------------------------------------
   var page = Module.zvPage = {
     backPresses: 0,
+    runtimeAt: 0,
     scene: '',
     shownAt: {},
     frameTimes: [],

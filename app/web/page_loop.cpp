@@ -49,7 +49,9 @@ void Frame(void* data) {
 
 }  // namespace
 
-bool DisplayAvailable() { return true; }
+bool DisplayAvailable() {
+  return true;
+}
 
 int RunInWindow(Engine& engine, const AppOptions& options) {
   WindowOptions windowOptions;

@@ -34,8 +34,12 @@ void Launch(std::string argument) {
 
 }  // namespace
 
-void LaunchWebAddress(const std::string& url) { Launch(url); }
+void LaunchWebAddress(const std::string& url) {
+  Launch(url);
+}
 
-void LaunchFile(const std::filesystem::path& file) { Launch(file.string()); }
+void LaunchFile(const std::filesystem::path& file) {
+  Launch(file.string());
+}
 
 }  // namespace zv

@@ -86,7 +86,8 @@ Pixels Resample(const Pixels& source, int width, int height) {
     for (int x = 0; x < width; ++x) {
       Texel sum{};
       for (std::size_t k = 0; k < tap.weights.size(); ++k) {
-        const Texel& t = rows[static_cast<std::size_t>(tap.first + static_cast<int>(k)) * width + x];
+        const Texel& t =
+            rows[static_cast<std::size_t>(tap.first + static_cast<int>(k)) * width + x];
         for (int c = 0; c < 4; ++c) sum[c] += t[c] * tap.weights[k];
       }
       out.rgba[static_cast<std::size_t>(y) * width + x] = Pack(sum);

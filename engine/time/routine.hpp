@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/time/coroutine.hpp"
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/time/coroutine.hpp"
 
 namespace zv {
 

@@ -115,6 +115,14 @@ try {
   const timing = await page.evaluate('JSON.stringify(Module.zvPage.shownAt)');
   figures.shownAtMs = JSON.parse(timing);
   figures.firstGameplayFrameMs = Math.round(gameplayAt);
+  // The intro waits 1.5 s of game time before it loads the first door; the
+  // rest is start-up work.
+  figures.startupWorkMs = Math.round(gameplayAt - 1500);
+  figures.runtimeReadyMs = Math.round(await page.evaluate('Module.zvPage.runtimeAt'));
+  figures.loadedMs = JSON.parse(await page.evaluate(
+    "JSON.stringify(Object.fromEntries(performance.getEntriesByType('resource')" +
+    ".filter((e) => /index\\.(wasm|data|js)$/.test(e.name))" +
+    ".map((e) => [e.name.replace(/.*\\//, ''), Math.round(e.responseEnd)])))"));
   figures.downloadBytes = downloads.reduce((a, b) => a + b, 0);
   check(true, 'the page reaches door 1', `first gameplay frame ${Math.round(gameplayAt)} ms after navigation`);
 

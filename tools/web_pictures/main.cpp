@@ -38,7 +38,8 @@ bool Make(const fs::path& svg, const fs::path& out, double scale) {
   std::error_code ec;
   fs::create_directories(out.parent_path(), ec);
   std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+  file.write(reinterpret_cast<const char*>(bytes->data()),
+             static_cast<std::streamsize>(bytes->size()));
   return static_cast<bool>(file);
 }
 

@@ -64,6 +64,8 @@ void WebPage::Shown(const std::string& scene) {
   zv_page_shown(scene.c_str());
 }
 
-void WebPage::Closed() { zv_page_closed(); }
+void WebPage::Closed() {
+  zv_page_closed();
+}
 
 }  // namespace zv

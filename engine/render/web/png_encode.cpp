@@ -66,8 +66,8 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Pixels& pixels, bool wi
   PutU32(header, static_cast<std::uint32_t>(pixels.width));
   PutU32(header, static_cast<std::uint32_t>(pixels.height));
   // 8 bits a channel, colour type 6 (RGBA) or 2 (RGB), deflate, no interlace.
-  for (std::uint8_t b : std::array<std::uint8_t, 5>{8, static_cast<std::uint8_t>(withAlpha ? 6 : 2),
-                                                    0, 0, 0})
+  for (std::uint8_t b :
+       std::array<std::uint8_t, 5>{8, static_cast<std::uint8_t>(withAlpha ? 6 : 2), 0, 0, 0})
     header.push_back(b);
 
   std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

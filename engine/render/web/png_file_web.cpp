@@ -13,7 +13,8 @@ bool WritePng(const Pixels& pixels, const std::filesystem::path& file) {
   const auto bytes = EncodePng(pixels, true);
   if (!bytes) return false;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+  out.write(reinterpret_cast<const char*>(bytes->data()),
+            static_cast<std::streamsize>(bytes->size()));
   if (!out) {
     spdlog::warn("png: cannot write {}", file.string());
     return false;
