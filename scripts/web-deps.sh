@@ -6,7 +6,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-deps="$root/build/web-deps"
+deps="${ZV_WEB_DEPS_DIR:-$root/build/web-deps}"
 src="$deps/src"
 prefix="$deps/prefix"
 jobs="${ZV_JOBS:-$(nproc)}"
@@ -36,12 +36,12 @@ ensure_sources() {
 fetch() {
   local package="$1"
   local dir
-  dir="$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$package-*" | head -1)"
+  dir="$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$package-[0-9]*" | head -1)"
   if [ -z "$dir" ]; then
     ensure_sources
     (cd "$src" && apt-get source -q "$package" >"$deps/log-fetch-$package.txt" 2>&1) ||
       { cat "$deps/log-fetch-$package.txt" >&2; return 1; }
-    dir="$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$package-*" | head -1)"
+    dir="$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "$package-[0-9]*" | head -1)"
   fi
   echo "$dir"
 }
@@ -137,15 +137,22 @@ sqlite() {
   rm -rf "$work"
 }
 
+# apt-get source runs one at a time; the builds then go in two lines, since
+# SDL's long configure step keeps only one core busy.
+for package in zlib libsdl2 freetype libsdl2-ttf libsdl2-mixer box2d pugixml sqlite3; do
+  fetch "$package" >/dev/null
+done
 step headers headers
-step zlib zlib
-step sdl2 sdl2
-step freetype freetype
+(step sdl2 sdl2 && step sdl2_mixer sdl2_mixer) &
+sdl_line=$!
+(step zlib zlib && step freetype freetype && step box2d box2d && step pugixml pugixml &&
+  step sqlite sqlite) &
+other_line=$!
+ok=0
+wait "$sdl_line" || ok=1
+wait "$other_line" || ok=1
+[ "$ok" -eq 0 ] || exit 1
 step sdl2_ttf sdl2_ttf
-step sdl2_mixer sdl2_mixer
-step box2d box2d
-step pugixml pugixml
-step sqlite sqlite
 # The unpacked sources are large and no longer needed.
 rm -rf "$src"
 echo "web-deps: ready in $prefix"

@@ -74,7 +74,7 @@ TEST(Resample, KeepsFlatColourAndEdgesBothWays) {
   Pixels p = Filled(8, 4, 0xffff0000u);
   for (int y = 0; y < 4; ++y)
     for (int x = 4; x < 8; ++x) p.rgba[static_cast<std::size_t>(y) * 8 + x] = 0xff0000ffu;
-  for (const auto [w, h] : {std::pair{16, 8}, std::pair{4, 2}, std::pair{3, 7}, std::pair{1, 1}}) {
+  for (const auto& [w, h] : {std::pair{16, 8}, std::pair{4, 2}, std::pair{3, 7}, std::pair{1, 1}}) {
     const Pixels r = Resample(p, w, h);
     ASSERT_EQ(r.width, w);
     ASSERT_EQ(r.height, h);
