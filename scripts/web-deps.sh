@@ -14,6 +14,9 @@ jobs="${ZV_JOBS:-$(nproc)}"
 mkdir -p "$src" "$prefix/include" "$prefix/lib"
 # Every configure check runs emcc; its start-up check of the toolchain need not run each time.
 export EMCC_SKIP_SANITY_CHECK=1
+# Emscripten's JavaScript tools need Debian's acorn, which a Node from outside
+# Debian does not look for.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi

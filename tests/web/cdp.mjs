@@ -9,7 +9,7 @@ export class Browser {
       '--headless=new', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
       '--no-first-run', '--no-default-browser-check', '--disable-gpu-sandbox',
       '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
-      '--no-sandbox', ...args, 'about:blank',
+      '--no-sandbox', '--disable-dev-shm-usage', ...args, 'about:blank',
     ], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
     const browser = new Browser(child);
     await browser.send('Target.setDiscoverTargets', { discover: true });

@@ -146,12 +146,20 @@ try {
     await page.tap(x, y);
     await sleep(wait);
   };
-  await tap('Canvas/Panels/Level1/Letter/Envelope', 800);
-  await tap('**/EnterCode', 1000);
-  for (const d of [4, 2, 7, 1]) await tap(`Canvas/Keypad/Tray/Keys/${d}`, 250);
-  await sleep(3500);
-  await page.waitFor(savesStored, 10, 'the saves stored in IndexedDB').catch(() => false);
-  check(await storedMaxLevel(page, 'after_taps') === '1', 'taps open door 1: "maxLevel" 1 saved');
+  // The page runs on the real clock, and a slow frame counts as at most 0.1 s
+  // of game time: the pauses leave room for a loaded machine.
+  await tap('Canvas/Panels/Level1/Letter/Envelope', 1200);
+  await tap('**/EnterCode', 1500);
+  for (const d of [4, 2, 7, 1]) await tap(`Canvas/Keypad/Tray/Keys/${d}`, 400);
+  // The door opens and "maxLevel" is written 1.5 s of game time after the code.
+  let level = 'absent';
+  for (let end = Date.now() + 20000; level !== '1' && Date.now() < end;) {
+    await sleep(500);
+    level = await storedMaxLevel(page, 'after_taps');
+  }
+  check(level === '1', 'taps open door 1: "maxLevel" 1 saved', `maxLevel ${level}`);
+  check(await page.waitFor(savesStored, 10, 'the saves stored in IndexedDB').catch(() => false),
+        'every write copied to IndexedDB');
 
   // --- a reload ---
   await page.reload();
