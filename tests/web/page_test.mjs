@@ -1,7 +1,8 @@
 // The web build in headless Chromium, as a phone would run it: the page loads
 // and shows door 1; taps on the page, sent as touches, open it; "maxLevel" 1
 // is in the saved prefs, in the browser's storage, after a reload and after
-// the browser restarts. Writes door 1's screenshot and the figures (download,
+// the browser restarts; the history going back (the Android back gesture) is
+// the back key. Writes door 1's screenshot and the figures (download,
 // time to the first gameplay frame, frame times) to OUT.
 //   node tests/web/page_test.mjs SITE GAME OUT
 // SITE: the built page (build/web); GAME: the desktop binary, which says where
@@ -175,6 +176,13 @@ try {
   page = await openPage(browser, url);
   await page.waitFor(shownGameplay, 60, 'the first gameplay frame after a browser restart');
   check(await storedMaxLevel(page, 'after_restart') === '1', '"maxLevel" 1 after the browser restarts');
+
+  // The Android back gesture walks the history back: the back key, which
+  // leaves the level screen for the level menu.
+  await sleep(1500);
+  await page.evaluate('history.back()');
+  check(await page.waitFor("Module.zvPage.scene === 'Level Menu'", 10, 'the level menu').catch(() => false),
+        'the history going back is the back key');
   errors.push(...page.errors);
   check(errors.length === 0, 'no script errors on the page', errors.join(' | '));
 } catch (e) {
