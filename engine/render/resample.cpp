@@ -67,31 +67,37 @@ Pixels Resample(const Pixels& source, int width, int height) {
   const std::vector<Tap> across = Taps(source.width, width);
   const std::vector<Tap> down = Taps(source.height, height);
 
-  // Rows first, into premultiplied floats, then columns.
+  // Rows first, into premultiplied floats, each source row unpacked once; then
+  // columns, a whole output row at a time so that memory is read in order.
   std::vector<Texel> rows(static_cast<std::size_t>(width) * source.height);
+  std::vector<Texel> line(static_cast<std::size_t>(source.width));
   for (int y = 0; y < source.height; ++y) {
+    for (int x = 0; x < source.width; ++x)
+      line[static_cast<std::size_t>(x)] = Unpack(source.At(x, y));
+    Texel* row = &rows[static_cast<std::size_t>(y) * width];
     for (int x = 0; x < width; ++x) {
       const Tap& tap = across[static_cast<std::size_t>(x)];
       Texel sum{};
       for (std::size_t k = 0; k < tap.weights.size(); ++k) {
-        const Texel t = Unpack(source.At(tap.first + static_cast<int>(k), y));
+        const Texel& t = line[static_cast<std::size_t>(tap.first) + k];
         for (int c = 0; c < 4; ++c) sum[c] += t[c] * tap.weights[k];
       }
-      rows[static_cast<std::size_t>(y) * width + x] = sum;
+      row[x] = sum;
     }
   }
   Pixels out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  std::vector<Texel> sum(static_cast<std::size_t>(width));
   for (int y = 0; y < height; ++y) {
     const Tap& tap = down[static_cast<std::size_t>(y)];
-    for (int x = 0; x < width; ++x) {
-      Texel sum{};
-      for (std::size_t k = 0; k < tap.weights.size(); ++k) {
-        const Texel& t =
-            rows[static_cast<std::size_t>(tap.first + static_cast<int>(k)) * width + x];
-        for (int c = 0; c < 4; ++c) sum[c] += t[c] * tap.weights[k];
-      }
-      out.rgba[static_cast<std::size_t>(y) * width + x] = Pack(sum);
+    std::fill(sum.begin(), sum.end(), Texel{});
+    for (std::size_t k = 0; k < tap.weights.size(); ++k) {
+      const float w = tap.weights[k];
+      const Texel* row = &rows[static_cast<std::size_t>(tap.first + static_cast<int>(k)) * width];
+      for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 4; ++c) sum[static_cast<std::size_t>(x)][c] += row[x][c] * w;
     }
+    for (int x = 0; x < width; ++x)
+      out.rgba[static_cast<std::size_t>(y) * width + x] = Pack(sum[static_cast<std::size_t>(x)]);
   }
   return out;
 }
