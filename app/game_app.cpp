@@ -88,7 +88,11 @@ int RunGame(const AppOptions& options) {
     return 1;
   }
   if (!options.headless && !DisplayAvailable()) return 2;
-  ComponentRegistry registry;
+  // On the heap: in the browser RunInWindow leaves this frame without unwinding
+  // it, and the frame's stack is then reused while the engine still refers to
+  // the registry.
+  const auto registryOwner = std::make_unique<ComponentRegistry>();
+  ComponentRegistry& registry = *registryOwner;
   RegisterEngineComponents(registry);
   RegisterGameComponents(registry);
   std::unique_ptr<Engine> engine = StartGame(options, registry, options.scene);

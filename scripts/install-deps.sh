@@ -12,6 +12,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth xdotool clang
+  zlib1g-dev
+  # The web build (scripts/web.sh) and its browser test: Emscripten, the
+  # Debian source packages it builds the libraries from (dpkg-dev, tcl for
+  # SQLite's single-file source), Node for Emscripten and the test, Chromium.
+  emscripten dpkg-dev tcl nodejs chromium python3
 )
 
 missing=()

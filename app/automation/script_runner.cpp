@@ -107,6 +107,7 @@ std::string ScriptRunner::Execute(const ScriptLine& line) {
   if (cmd == "tap") return n == 1 ? Tap(w[1]) : usage("tap PATH");
   if (cmd == "hold") return n == 1 ? Hold(w[1]) : usage("hold PATH");
   if (cmd == "release") return n == 0 ? Release() : usage("release");
+  if (cmd == "locate") return n == 1 ? Locate(w[1]) : usage("locate PATH");
   if (cmd == "press") {
     if (n != 1 || w[1].find_first_not_of("0123456789") != std::string::npos) {
       return usage("press DIGITS");
@@ -251,6 +252,15 @@ std::string ScriptRunner::Release() {
   engine_->services().input().PointerUp(*held_);
   held_.reset();
   hooks_.frame();
+  return "";
+}
+
+// For drivers outside the game, such as a browser test that taps the page:
+// where `tap` would touch, in screen units from the bottom left.
+std::string ScriptRunner::Locate(const std::string& path) {
+  Vec2 screen;
+  if (std::string why = ControlCentre(path, screen); !why.empty()) return why;
+  out_ << "at " << path << " " << screen.x << " " << screen.y << "\n";
   return "";
 }
 

@@ -37,6 +37,7 @@ class ScriptRunner {
   std::string Execute(const ScriptLine& line);
   std::string Wait(double seconds);
   std::string Tap(const std::string& path);
+  std::string Locate(const std::string& path);
   std::string Press(const std::string& digits);
   std::string Drag(const std::string& path, float dx, float dy, double seconds);
   std::string Hold(const std::string& path);

@@ -1,17 +1,11 @@
 #include "engine/platform/open_url.hpp"
 
-#include <spawn.h>
 #include <spdlog/spdlog.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <thread>
 
 #include "engine/core/engine.hpp"
-
-extern char** environ;
+#include "engine/platform/launch.hpp"
 
 namespace zv {
 
@@ -22,29 +16,6 @@ bool IsWebAddress(const std::string& url) {
   });
   return scheme && printable && url.find("://") + 3 < url.size();
 }
-
-namespace {
-
-// xdg-open with one argument, started without a shell.
-void Launch(std::string argument) {
-  std::string program = "xdg-open";
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int err = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ);
-  if (err != 0) {
-    spdlog::warn("could not start xdg-open: {}", std::strerror(err));
-    return;
-  }
-  // Some desktops keep xdg-open running as long as the browser: reap it off the
-  // main loop so the game neither waits nor leaves a zombie.
-  std::thread([pid] {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
-}
-
-}  // namespace
 
 bool IsOpenableFile(const std::filesystem::path& file) {
   const std::string text = file.string();
@@ -60,7 +31,7 @@ void OpenURL(Engine& engine, const std::string& url) {
     return;
   }
   spdlog::info("open web address {}", url);
-  if (!engine.config().headless) Launch(url);
+  if (!engine.config().headless) LaunchWebAddress(url);
 }
 
 void OpenFile(Engine& engine, const std::filesystem::path& file) {
@@ -69,7 +40,7 @@ void OpenFile(Engine& engine, const std::filesystem::path& file) {
     return;
   }
   spdlog::info("open file {}", file.string());
-  if (!engine.config().headless) Launch(file.string());
+  if (!engine.config().headless) LaunchFile(file);
 }
 
 }  // namespace zv

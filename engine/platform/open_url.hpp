@@ -7,7 +7,7 @@ namespace zv {
 
 class Engine;
 
-// Hands a web address to the desktop's browser (xdg-open, started without a
+// Hands a web address to the platform's browser (on the desktop xdg-open, started without a
 // shell) and logs it. Headless runs only log, so tests never open a browser.
 // Only http and https addresses are opened; anything else is refused and logged.
 void OpenURL(Engine& engine, const std::string& url);

@@ -73,6 +73,16 @@ WindowInput::Action WindowInput::Handle(const SDL_Event& event, Input& input,
       pressed_ = false;
       PointerAt(event.button.x, event.button.y, kUp, input, toLogical);
       return Action::kNone;
+    // A touch screen also sends its first finger as the mouse; these only count.
+    case SDL_FINGERDOWN:
+      fingers_.insert(event.tfinger.fingerId);
+      input.SetTouchCount(static_cast<int>(fingers_.size()));
+      return Action::kNone;
+    case SDL_FINGERUP:
+      fingers_.erase(event.tfinger.fingerId);
+      // With no finger left the pointer's own state speaks again.
+      input.SetTouchCount(fingers_.empty() ? -1 : static_cast<int>(fingers_.size()));
+      return Action::kNone;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;

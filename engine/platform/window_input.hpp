@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <set>
 
 #include "engine/core/math.hpp"
 
@@ -12,6 +14,8 @@ class Input;
 
 // Turns the desktop's events into the phone's input: the mouse is the finger,
 // Escape the back key, digits type, arrow keys tilt the phone and S shakes it.
+// Where there is a touch screen (the browser on a phone), its fingers are the
+// fingers and their count the touch count.
 class WindowInput {
  public:
   // kRedraw: what the window shows was lost or resized and must be drawn again.
@@ -35,6 +39,7 @@ class WindowInput {
   bool left_ = false, right_ = false, up_ = false, down_ = false;
   bool pressed_ = false;
   int shakeLeft_ = 0;
+  std::set<std::int64_t> fingers_;  // on the screen now, by SDL's finger id
 };
 
 }  // namespace zv

@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -24,7 +24,7 @@ const T* Find(const PrefsValues& values, const std::string& key) {
 // Floats compare by their bits: 0.0 and -0.0 are different settings, and
 // writing one over the other must reach the disk.
 bool Same(float stored, float value) {
-  return std::bit_cast<std::uint32_t>(stored) == std::bit_cast<std::uint32_t>(value);
+  return std::memcmp(&stored, &value, sizeof(float)) == 0;
 }
 
 template <typename T>

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/picture_index.hpp"
@@ -46,7 +47,10 @@ class PictureCache {
     std::string name;
     int width;
     int height;
-    friend auto operator<=>(const Key&, const Key&) = default;
+    // Spelled out: the web's libc++ has no <=> for strings.
+    friend bool operator<(const Key& a, const Key& b) {
+      return std::tie(a.name, a.width, a.height) < std::tie(b.name, b.width, b.height);
+    }
   };
   struct Entry {
     std::shared_ptr<const Pixels> pixels;

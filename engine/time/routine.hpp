@@ -1,11 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/time/coroutine.hpp"
 
 namespace zv {
 
@@ -31,24 +32,24 @@ class Routine {
   struct promise_type {
     Wake wake = Wake::Frame;
     double until = 0;
-    std::coroutine_handle<promise_type> child;
-    std::coroutine_handle<promise_type> parent;
+    coro::coroutine_handle<promise_type> child;
+    coro::coroutine_handle<promise_type> parent;
     std::exception_ptr error;
     bool fresh = true;   // not yet run: runs at once when started or awaited
     long frame = 0;      // frame in which it suspended
     double fixedAt = 0;  // fixed-step time at which it suspended
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
     struct Waiter {
       bool await_ready() const noexcept { return false; }
-      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      void await_suspend(coro::coroutine_handle<>) const noexcept {}
       void await_resume() const noexcept {}
     };
     Waiter await_transform(WaitForSeconds w);
@@ -61,7 +62,7 @@ class Routine {
     // Set by the scheduler before every resume, so waits can read the clock.
     const Clock* clock = nullptr;
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

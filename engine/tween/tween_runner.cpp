@@ -117,8 +117,8 @@ void TweenRunner::KillAll() {
 
 int TweenRunner::ActiveCount() const {
   auto live = [](const auto& node) { return node->alive() && !node->nested(); };
-  return static_cast<int>(std::ranges::count_if(running_, live) +
-                          std::ranges::count_if(added_, live));
+  return static_cast<int>(std::count_if(running_.begin(), running_.end(), live) +
+                          std::count_if(added_.begin(), added_.end(), live));
 }
 
 void TweenRunner::DropFinished() {

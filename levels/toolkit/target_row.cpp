@@ -22,7 +22,7 @@ std::size_t IndexOf(const std::vector<Ref<GameObject>>& buttons, GameObject& tap
 
 bool LockOnTarget(const std::vector<Ref<GameObject>>& buttons, std::span<const int> count,
                   std::span<const int> target) {
-  if (!std::ranges::equal(count, target)) return false;
+  if (!std::equal(count.begin(), count.end(), target.begin(), target.end())) return false;
   for (const Ref<GameObject>& b : buttons) Disable(b);
   return true;
 }

@@ -39,6 +39,13 @@ SDL_Event WindowEvent(Uint8 what) {
   return e;
 }
 
+SDL_Event Finger(Uint32 type, SDL_FingerID id) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  return e;
+}
+
 struct WindowInputTest : ::testing::Test {
   WindowInput translator;
   Input input;
@@ -138,6 +145,27 @@ TEST_F(WindowInputTest, ShakeIsAShortBurstOfAlternatingSpikes) {
   // Afterwards the held arrow's tilt comes back.
   EXPECT_EQ(xs.back(), WindowInput::kTilt);
   EXPECT_EQ(input.acceleration().z, -1);
+}
+
+// A touch screen (the browser on a phone): every finger counts, the first one
+// also arrives as the mouse, and a finger lifted twice or never seen going
+// down does not make the count drift.
+TEST_F(WindowInputTest, FingersOnATouchScreenAreTheTouchCount) {
+  Feed(Finger(SDL_FINGERDOWN, 7));
+  Feed(Mouse(SDL_MOUSEBUTTONDOWN, 100, 900));
+  EXPECT_EQ(input.touchCount(), 1);
+  Feed(Finger(SDL_FINGERDOWN, 9));
+  EXPECT_EQ(input.touchCount(), 2);
+  Feed(Finger(SDL_FINGERUP, 7));
+  Feed(Finger(SDL_FINGERUP, 7));
+  Feed(Finger(SDL_FINGERUP, 4));
+  EXPECT_EQ(input.touchCount(), 1);
+  Feed(Finger(SDL_FINGERUP, 9));
+  Feed(Mouse(SDL_MOUSEBUTTONUP, 100, 900));
+  EXPECT_EQ(input.touchCount(), 0);
+  // With no finger down the mouse speaks for itself again.
+  Feed(Mouse(SDL_MOUSEBUTTONDOWN, 100, 900));
+  EXPECT_EQ(input.touchCount(), 1);
 }
 
 }  // namespace
