@@ -19,7 +19,7 @@ void StepPicture(GameObject& button, int& step, const std::vector<PictureRef>& p
 }
 
 bool AllOnTarget(std::span<const int> steps, std::span<const int> target) {
-  return std::ranges::equal(steps, target);
+  return std::equal(steps.begin(), steps.end(), target.begin(), target.end());
 }
 
 }  // namespace zv::kit

@@ -25,7 +25,8 @@ void LevelNew214::pressed() {
 }
 
 void LevelNew214::checkCode(GameObject& tapped) {
-  if (!std::ranges::equal(count, correctOrder)) return;
+  if (!std::equal(count.begin(), count.end(), std::begin(correctOrder), std::end(correctOrder)))
+    return;
   code->text = kCode;
   GameObject* row = tapped.parent();
   if (!row) throw MissingReference("'" + tapped.Path() + "' is not in a row of lamps");

@@ -80,7 +80,8 @@ void Level219::Check() {
     // pair as held when nobody shows it any more.
     correctPieces[i] = heldElsewhere ? kNone : m;
   }
-  if (n == kButtons && std::ranges::none_of(correctPieces, [](int c) { return c == kNone; }))
+  if (n == kButtons &&
+      std::none_of(correctPieces.begin(), correctPieces.end(), [](int c) { return c == kNone; }))
     text->text = kCode;
 }
 
@@ -100,7 +101,7 @@ void Level219::checkMatch() {
     SetMarks(button, true);
     pos[static_cast<std::size_t>(m)] = true;
   }
-  if (std::ranges::all_of(pos, [](bool p) { return p; })) text->text = kCode;
+  if (std::all_of(pos.begin(), pos.end(), [](bool p) { return p; })) text->text = kCode;
 }
 
 }  // namespace zv
