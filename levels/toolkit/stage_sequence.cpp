@@ -19,6 +19,13 @@ bool StepStage(const std::vector<std::vector<int>>& orders, int n, int& stage, i
   return true;
 }
 
+void DropStagePlank(const std::vector<Ref<GameObject>>& planks, int stage) {
+  if (stage < 0 || static_cast<std::size_t>(stage) >= planks.size() ||
+      !planks[static_cast<std::size_t>(stage)])
+    throw MissingReference("no plank for stage " + std::to_string(stage + 1));
+  PlayState(AnimatorOf(*planks[static_cast<std::size_t>(stage)]), kPlankFall);
+}
+
 Routine BlinkChild(Ref<GameObject> control) {
   if (!control) co_return;
   Show(Child(*control, 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -17,6 +18,10 @@ inline constexpr float kStageBlinkSeconds = 0.2f;
 // tap. Returns true when the tap finished the stage, which then moves `stage`
 // on and puts `counter` back to 0.
 bool StepStage(const std::vector<std::vector<int>>& orders, int n, int& stage, int& counter);
+
+// The plank of stage `stage` (0-based) falls; a stage with no plank is a fault
+// of the scene.
+void DropStagePlank(const std::vector<Ref<GameObject>>& planks, int stage);
 
 // Child 0 of the tapped control lights up for a moment.
 Routine BlinkChild(Ref<GameObject> control);

@@ -21,9 +21,7 @@ void Level111::ButtonPressed() {
   if (numberCounter >= kStages) return;
   if (!kit::StepStage({order1, order2, order3, order4}, n, numberCounter, counter)) return;
   const int done = numberCounter - 1;
-  if (static_cast<std::size_t>(done) >= planks.size())
-    throw MissingReference("no plank for stage " + std::to_string(done + 1));
-  kit::PlayState(kit::AnimatorOf(*planks[static_cast<std::size_t>(done)]), kit::kPlankFall);
+  kit::DropStagePlank(planks, done);
   if (numberCounter == kStages) kit::Show(doorButton);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "levels/toolkit/stage_sequence.hpp"
 #include "levels/toolkit/toolkit.hpp"
 
 namespace zv {
@@ -14,44 +15,14 @@ void Level115::Describe(FieldSet& f) {
       .op("ButtonPressed", &Level115::ButtonPressed);
 }
 
-std::span<const int> Level115::Order(int stage) {
-  switch (stage) {
-    case 0:
-      return order1;
-    case 1:
-      return order2;
-    case 2:
-      return order3;
-    default:
-      return order4;
-  }
-}
-
 void Level115::ButtonPressed() {
   GameObject& tapped = kit::TappedControl(engine());
   const int n = kit::NumberOf(tapped);
-  GameObject& mark = kit::Child(tapped, 0);
-  kit::Show(mark);
-  StartCoroutine(Blink(Ref<GameObject>(&mark)));
-  if (numberCounter >= kStages) return;
-
-  // A wrong control clears the stage, and is not its first tap either.
-  const std::span<const int> seq = Order(numberCounter);
-  counter = n == seq[static_cast<std::size_t>(counter)] ? counter + 1 : 0;
-  if (counter < static_cast<int>(seq.size())) return;
-
+  StartCoroutine(kit::BlinkChild(Ref<GameObject>(&tapped)));
   const int done = numberCounter;
-  counter = 0;
-  ++numberCounter;
-  if (static_cast<std::size_t>(done) >= planks.size())
-    throw MissingReference("no plank for stage " + std::to_string(done + 1));
-  kit::PlayState(kit::AnimatorOf(*planks[static_cast<std::size_t>(done)]), kit::kPlankFall);
+  if (!kit::StepStage({order1, order2, order3, order4}, n, numberCounter, counter)) return;
+  kit::DropStagePlank(planks, done);
   if (numberCounter == kStages) kit::Show(doorButton);
-}
-
-Routine Level115::Blink(Ref<GameObject> mark) {
-  co_await WaitForSeconds{kBlinkSeconds};
-  if (mark) kit::Hide(*mark);
 }
 
 }  // namespace zv

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <array>
-#include <span>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/fields.hpp"
-#include "engine/time/routine.hpp"
 
 namespace zv {
 
@@ -17,11 +14,10 @@ namespace zv {
 class Level115 : public Component {
  public:
   static constexpr int kStages = 4;
-  static constexpr float kBlinkSeconds = 0.2f;
-  static constexpr std::array<int, 4> order1{1, 0, 1, 0};
-  static constexpr std::array<int, 4> order2{1, 1, 1, 0};
-  static constexpr std::array<int, 3> order3{0, 1, 0};
-  static constexpr std::array<int, 6> order4{1, 1, 0, 0, 1, 0};
+  std::vector<int> order1 = {1, 0, 1, 0};
+  std::vector<int> order2 = {1, 1, 1, 0};
+  std::vector<int> order3 = {0, 1, 0};
+  std::vector<int> order4 = {1, 1, 0, 0, 1, 0};
 
   std::vector<Ref<GameObject>> planks;  // entry k falls when stage k+1 is done
   Ref<GameObject> doorButton;
@@ -31,12 +27,6 @@ class Level115 : public Component {
   static void Describe(FieldSet& f);
 
   void ButtonPressed();
-
-  // The order of stage k (0 to 3).
-  static std::span<const int> Order(int stage);
-
- private:
-  Routine Blink(Ref<GameObject> mark);
 };
 
 }  // namespace zv

@@ -16,9 +16,7 @@ void Level147::ButtonPressed() {
   const int n = kit::NumberOf(kit::TappedControl(engine()));
   const int done = numberCounter;
   if (!kit::StepStage({order1, order2, order3, order4}, n, numberCounter, counter)) return;
-  if (static_cast<std::size_t>(done) >= planks.size())
-    throw MissingReference("no plank for stage " + std::to_string(done + 1));
-  kit::PlayState(kit::AnimatorOf(*planks[static_cast<std::size_t>(done)]), kit::kPlankFall);
+  kit::DropStagePlank(planks, done);
   if (done == kStages - 1) kit::Show(doorButton);
 }
 
