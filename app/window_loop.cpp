@@ -45,7 +45,7 @@ int RunInteractive(Window& window, Engine& engine, const AppOptions& options) {
   double last = start;
   while (!engine.quitRequested() && window.PumpEvents(engine)) {
     const double now = Window::Now();
-    engine.Step(std::clamp(now - last, 0.0, kMaxDelta));
+    engine.Step(std::clamp(now - last, 0.0, kMaxDelta), std::max(0.0, now - last));
     last = now;
     window.Present(engine);
     if (options.seconds > 0 && Window::Now() - start >= options.seconds) break;

@@ -39,7 +39,7 @@ void Frame(void* data) {
   const double begin = Window::Now();
   loop.window->PumpEvents(loop.engine);
   loop.page->Pump();
-  loop.engine.Step(std::clamp(begin - loop.last, 0.0, kMaxDelta));
+  loop.engine.Step(std::clamp(begin - loop.last, 0.0, kMaxDelta), std::max(0.0, begin - loop.last));
   loop.last = begin;
   if (zv_page_wants_redraw()) loop.window->RedrawNext();
   loop.window->Present(loop.engine);

@@ -335,16 +335,17 @@ void Engine::RaisePauseChange(bool was) {
     if (c && !c->destroyed_) Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
-void Engine::Step(double seconds) {
+void Engine::Step(double seconds, double elapsed) {
+  elapsed = std::max(elapsed, seconds);
   if (paused()) {
     // A phone does not run the game while it is in the background or under another
     // app's screen; only the wall moves.
-    clock_.AdvanceWall(seconds);
+    clock_.AdvanceWall(elapsed);
     RunHooks(Phase::WhilePaused);
     return;
   }
   if (pendingLoad_) SwitchScene();
-  const int fixedSteps = clock_.BeginFrame(seconds);
+  const int fixedSteps = clock_.BeginFrame(seconds, elapsed);
   RunStarts();
   for (int i = 0; i < fixedSteps; ++i) {
     clock_.BeginFixedStep();

@@ -83,7 +83,10 @@ class Engine {
   // --- frame loop ---
   // One frame of `seconds` real time: scene switch, fixed steps, input, updates,
   // routines, tweens, animation, late updates, end of frame and destruction.
-  void Step(double seconds);
+  // `elapsed` is what the frame took on the wall clock when the loop lends the
+  // game less (a capped slow frame): real-time waits count it in full.
+  void Step(double seconds) { Step(seconds, seconds); }
+  void Step(double seconds, double elapsed);
   void SetPaused(bool paused);  // the app goes to the background or comes back
   // A full-screen screen of another app (an ad's) takes over the front of the
   // app, or hands it back. The app is paused while either holds; it resumes,

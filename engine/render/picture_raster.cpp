@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace zv {
@@ -82,18 +83,22 @@ std::optional<PictureRaster> DecodePictureRaster(const std::vector<std::uint8_t>
   if (!(iw > 0 && ih > 0 && iw < 1e6f && ih < 1e6f)) return fail("no usable intrinsic size");
   if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return fail("an unreasonable size");
 
-  std::vector<std::uint8_t> raw(static_cast<std::size_t>(w) * h * 4);
-  uLongf rawSize = static_cast<uLongf>(raw.size());
-  if (uncompress(raw.data(), &rawSize, bytes.data() + kHeaderBytes,
-                 static_cast<uLong>(bytes.size() - kHeaderBytes)) != Z_OK ||
-      rawSize != raw.size())
-    return fail("damaged pixels");
-
   PictureRaster out;
   out.intrinsic = {iw, ih};
   out.pixels = {static_cast<int>(w), static_cast<int>(h),
                 std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
-  for (std::size_t i = 0; i < out.pixels.rgba.size(); ++i) out.pixels.rgba[i] = GetU32(&raw[i * 4]);
+  // Straight into the pixels: on a little-endian machine (every one the game
+  // runs on) the file's words are already in memory order.
+  auto* words = reinterpret_cast<Bytef*>(out.pixels.rgba.data());
+  uLongf rawSize = static_cast<uLongf>(out.pixels.Bytes());
+  if (uncompress(words, &rawSize, bytes.data() + kHeaderBytes,
+                 static_cast<uLong>(bytes.size() - kHeaderBytes)) != Z_OK ||
+      rawSize != out.pixels.Bytes())
+    return fail("damaged pixels");
+  if constexpr (std::endian::native != std::endian::little) {
+    for (std::uint32_t& word : out.pixels.rgba)
+      word = GetU32(reinterpret_cast<std::uint8_t*>(&word));
+  }
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace zv {
@@ -50,26 +51,59 @@ Texel Unpack(std::uint32_t p) {
           static_cast<float>(p & 0xff) * a};
 }
 
+// Rounds a value already known to be at least 0 to the nearest whole number
+// of at most 255; std::lround is a library call on some targets (the web
+// build), and it ran once per channel of every pixel.
+std::uint32_t Channel(float c) {
+  return static_cast<std::uint32_t>(std::min(c, 255.0f) + 0.5f);
+}
+
 std::uint32_t Pack(const Texel& t) {
   const float a = std::clamp(t[0], 0.0f, 1.0f);
   if (a <= 0) return 0;
-  auto channel = [a](float c) {
-    return static_cast<std::uint32_t>(std::clamp(std::lround(c / a), 0L, 255L));
-  };
-  return static_cast<std::uint32_t>(std::lround(a * 255.0f)) << 24 | channel(t[1]) << 16 |
-         channel(t[2]) << 8 | channel(t[3]);
+  const float unpremultiply = 1.0f / a;
+  return Channel(a * 255.0f) << 24 | Channel(std::max(0.0f, t[1] * unpremultiply)) << 16 |
+         Channel(std::max(0.0f, t[2] * unpremultiply)) << 8 |
+         Channel(std::max(0.0f, t[3] * unpremultiply));
+}
+
+// A size this close to the source's differs by at most a pixel in 256: the
+// nearest source pixel is then indistinguishable from a blend, keeps edges
+// crisp, and costs a copy. A phone whose screen is a pixel wider than the
+// layout asks this of every picture.
+bool NearlySame(int from, int to) {
+  return std::abs(from - to) * 256 <= from;
+}
+
+Pixels Nearest(const Pixels& source, int width, int height) {
+  Pixels out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  std::vector<int> columns(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x)
+    columns[static_cast<std::size_t>(x)] =
+        std::min(source.width - 1, static_cast<int>((x + 0.5) * source.width / width));
+  for (int y = 0; y < height; ++y) {
+    const int sy =
+        std::min(source.height - 1, static_cast<int>((y + 0.5) * source.height / height));
+    const std::uint32_t* from = &source.rgba[static_cast<std::size_t>(sy) * source.width];
+    std::uint32_t* to = &out.rgba[static_cast<std::size_t>(y) * width];
+    for (int x = 0; x < width; ++x) to[x] = from[columns[static_cast<std::size_t>(x)]];
+  }
+  return out;
 }
 
 }  // namespace
 
 Pixels Resample(const Pixels& source, int width, int height) {
   if (source.width == width && source.height == height) return source;
+  if (NearlySame(source.width, width) && NearlySame(source.height, height))
+    return Nearest(source, width, height);
   const std::vector<Tap> across = Taps(source.width, width);
   const std::vector<Tap> down = Taps(source.height, height);
 
   // Rows first, into premultiplied floats, each source row unpacked once; then
   // columns, a whole output row at a time so that memory is read in order.
-  std::vector<Texel> rows(static_cast<std::size_t>(width) * source.height);
+  // Every element is written before it is read: no zeroing.
+  const std::unique_ptr<Texel[]> rows(new Texel[static_cast<std::size_t>(width) * source.height]);
   std::vector<Texel> line(static_cast<std::size_t>(source.width));
   for (int y = 0; y < source.height; ++y) {
     for (int x = 0; x < source.width; ++x)

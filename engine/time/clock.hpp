@@ -21,11 +21,17 @@ class Clock {
   bool inFixedStep() const { return inFixed_; }
   // Wall time since start-up, running on while the app is in the background.
   double realtimeSinceStartup() const { return wall_; }
+  // Wall time the app has run in front, as the wall clock measured it: a slow
+  // frame counts in full here, though the frame loop caps what it lends the
+  // game. Waits of real time are timed on it.
+  double runningWallTime() const { return running_; }
   void AdvanceWall(double seconds) { wall_ += seconds; }
 
-  // Advances one frame of `realSeconds`; returns how many fixed steps fall in it.
-  int BeginFrame(double realSeconds) {
-    wall_ += realSeconds;
+  // Advances one frame of `realSeconds` of game time that took `elapsed` on the
+  // wall clock (at least as long); returns how many fixed steps fall in it.
+  int BeginFrame(double realSeconds, double elapsed) {
+    wall_ += elapsed;
+    running_ += elapsed;
     unscaledDelta_ = realSeconds;
     delta_ = realSeconds * scale_;
     unscaled_ += unscaledDelta_;
@@ -47,7 +53,8 @@ class Clock {
   void EndFixedStep() { inFixed_ = false; }
 
  private:
-  double wall_ = 0, time_ = 0, unscaled_ = 0, delta_ = 0, unscaledDelta_ = 0, fixedTime_ = 0;
+  double wall_ = 0, running_ = 0, time_ = 0, unscaled_ = 0, delta_ = 0, unscaledDelta_ = 0,
+         fixedTime_ = 0;
   double scale_ = 1, accumulator_ = 0;
   long frames_ = 0;
   bool inFixed_ = false;

@@ -38,7 +38,7 @@ Routine::promise_type::Waiter Routine::promise_type::await_transform(WaitForSeco
 }
 Routine::promise_type::Waiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
   MarkSuspended(*this, Wake::Realtime);
-  until = (clock ? clock->unscaledTime() : 0) + w.seconds;
+  until = (clock ? clock->runningWallTime() : 0) + w.seconds;
   return {};
 }
 Routine::promise_type::Waiter Routine::promise_type::await_transform(NextFrame) {
@@ -145,7 +145,7 @@ bool RoutineScheduler::Due(const Routine::promise_type& p, Routine::Wake phase) 
              clock_.time() + kEpsilon >= p.until;
     case W::Realtime:
       return phase == W::Frame && clock_.frameCount() > p.frame &&
-             clock_.unscaledTime() + kEpsilon >= p.until;
+             clock_.runningWallTime() + kEpsilon >= p.until;
     case W::EndOfFrame:
       return phase == W::EndOfFrame;
     case W::Fixed:

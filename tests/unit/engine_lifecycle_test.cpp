@@ -176,6 +176,23 @@ TEST_F(Fixture, RoutinesWakeOnTheRightFrames) {
   EXPECT_EQ(t->marks, want);
 }
 
+// A slow frame (the first frames of a start-up) is capped in game time, but a
+// wait of real time counts what the wall clock measured: a quarter second of
+// real time is over after two 0.2 s frames capped to 0.1, game time is not.
+TEST_F(Fixture, RealTimeWaitsCountSlowFramesInFull) {
+  Engine engine(Config(), registry);
+  engine.Boot();
+  auto* t = engine.CreateObject("T")->AddComponent<Timer>();
+  engine.Step(1.0 / 60);  // frame 1
+  t->StartCoroutine(t->Child());
+  engine.Step(0.1, 0.2);
+  EXPECT_TRUE(t->marks.empty());
+  engine.Step(0.1, 0.2);
+  EXPECT_EQ(t->marks.size(), 1u);
+  EXPECT_NEAR(engine.clock().unscaledTime(), 1.0 / 60 + 0.2, 1e-9);
+  EXPECT_NEAR(engine.clock().realtimeSinceStartup(), 1.0 / 60 + 0.4, 1e-9);
+}
+
 TEST_F(Fixture, DeactivationEndsRoutinesButNotDelayedCalls) {
   Engine engine(Config(), registry);
   engine.Boot();

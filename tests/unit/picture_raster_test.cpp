@@ -91,6 +91,21 @@ TEST(Resample, KeepsFlatColourAndEdgesBothWays) {
   EXPECT_EQ(Resample(p, 8, 4).rgba, p.rgba);
 }
 
+// A screen a pixel wider than the layout: every pixel is one of the source's,
+// none a blend, and the edges stay where they were.
+TEST(Resample, NearlyTheSameSizeKeepsPixelsCrisp) {
+  Pixels p = Filled(512, 3, 0xff000000u);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 512; x += 2) p.rgba[static_cast<std::size_t>(y) * 512 + x] = 0xffffffffu;
+  for (const auto& [w, h] : {std::pair{513, 3}, std::pair{511, 3}, std::pair{514, 3}}) {
+    const Pixels r = Resample(p, w, h);
+    ASSERT_EQ(r.rgba.size(), static_cast<std::size_t>(w) * h);
+    for (const std::uint32_t c : r.rgba) EXPECT_TRUE(c == 0xff000000u || c == 0xffffffffu) << w;
+    EXPECT_EQ(r.At(0, 0), p.At(0, 0)) << w;
+    EXPECT_EQ(r.At(w - 1, h - 1), p.At(511, 2)) << w;
+  }
+}
+
 TEST(Resample, TransparentPixelsLendNoColour) {
   // Opaque white beside fully transparent black: the blend at the edge is
   // white at partial alpha, not grey.
