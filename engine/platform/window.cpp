@@ -46,6 +46,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options,
     spdlog::warn("window: no display: {}", SDL_GetError());
     return nullptr;
   }
+  // The picture is 2D, drawn in order: with no depth or stencil buffer asked
+  // for, the driver keeps none of the window's size beside the colour buffers.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        std::max(90, options.width), std::max(160, options.height),
