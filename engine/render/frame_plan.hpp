@@ -35,6 +35,12 @@ class FramePlan {
   // quads drawn as the last ones are join them.
   void Add(const Batch& state, const SDL_Vertex* corners, int quads);
 
+  // Leaves out what later opaque one-colour rectangles cover: a large earlier
+  // quad that is upright and either one colour or sampled texel for pixel is
+  // cut to the parts of it that still show. The pixels stay the same; the
+  // screen's background is not filled again under a panel's flat middle.
+  void CutHidden();
+
   const std::vector<Batch>& batches() const { return batches_; }
   const SDL_Vertex* vertices(const Batch& b) const { return vertices_.data() + b.firstVertex; }
   const SDL_Rect& viewport() const { return viewport_; }

@@ -125,6 +125,9 @@ bool FrameRenderer::Prepare(const std::vector<DrawItem>& items) {
     PlanOne(item);
   }
   clip_ = nullptr;
+  // A GL driver fills every pixel of every quad; the software renderer keeps
+  // the pixels it has always drawn.
+  if (atlas_) prepared_.CutHidden();
   prepared_.Finish(uploads());
   return !shownValid_ || !prepared_.SameAs(shown_);
 }
