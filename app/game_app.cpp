@@ -12,6 +12,7 @@
 #include "engine/core/services.hpp"
 #include "engine/engine_components.hpp"
 #include "engine/platform/launch_settings.hpp"
+#include "engine/platform/window.hpp"
 #include "engine/render/screenshot.hpp"
 #include "shell/game_components.hpp"
 
@@ -96,11 +97,13 @@ int RunGame(const AppOptions& options) {
   RegisterEngineComponents(registry);
   RegisterGameComponents(registry);
   std::unique_ptr<Engine> engine = StartGame(options, registry, options.scene);
+  const double stepped = Window::Now();
   if (!engine) {
     std::cerr << "--scene: no scene named '" << options.scene << "'\n";
     return 2;
   }
-  return options.headless ? RunHeadless(engine, options, registry) : RunInWindow(*engine, options);
+  return options.headless ? RunHeadless(engine, options, registry)
+                          : RunInWindow(*engine, options, stepped);
 }
 
 }  // namespace zv

@@ -40,9 +40,9 @@ int RunScriptInWindow(Window& window, Engine& engine, const std::filesystem::pat
   return runner.Run(*script);
 }
 
-int RunInteractive(Window& window, Engine& engine, const AppOptions& options) {
+int RunInteractive(Window& window, Engine& engine, const AppOptions& options, double lastStep) {
   const double start = Window::Now();
-  double last = start;
+  double last = std::min(lastStep, start);
   while (!engine.quitRequested() && window.PumpEvents(engine)) {
     const double now = Window::Now();
     engine.Step(std::clamp(now - last, 0.0, kMaxDelta), std::max(0.0, now - last));
@@ -63,7 +63,7 @@ bool DisplayAvailable() {
   return false;
 }
 
-int RunInWindow(Engine& engine, const AppOptions& options) {
+int RunInWindow(Engine& engine, const AppOptions& options, double lastStep) {
   WindowOptions windowOptions;
   windowOptions.width = options.windowWidth;
   windowOptions.height = options.windowHeight;
@@ -74,7 +74,7 @@ int RunInWindow(Engine& engine, const AppOptions& options) {
     return 1;
   }
   if (options.script) return RunScriptInWindow(*window, engine, *options.script);
-  return RunInteractive(*window, engine, options);
+  return RunInteractive(*window, engine, options, lastStep);
 }
 
 }  // namespace zv

@@ -53,7 +53,7 @@ bool DisplayAvailable() {
   return true;
 }
 
-int RunInWindow(Engine& engine, const AppOptions& options) {
+int RunInWindow(Engine& engine, const AppOptions& options, double lastStep) {
   WindowOptions windowOptions;
   windowOptions.width = options.windowWidth;
   windowOptions.height = options.windowHeight;
@@ -67,8 +67,8 @@ int RunInWindow(Engine& engine, const AppOptions& options) {
     spdlog::error("the page's canvas could not be opened");
     return 1;
   }
-  auto* loop =
-      new PageLoop{engine, std::move(window), std::make_unique<WebPage>(engine), Window::Now()};
+  auto* loop = new PageLoop{engine, std::move(window), std::make_unique<WebPage>(engine),
+                            std::min(lastStep, Window::Now())};
   // Never returns: the page runs Frame from now on, and the caller's stack,
   // with the engine on it, stays as it is.
   emscripten_set_main_loop_arg(Frame, loop, 0, 1);
