@@ -105,10 +105,15 @@ void FramePlan::CutHidden() {
   }
   if (covers.empty()) return;
 
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(vertices_.size());
-  std::vector<Batch> batches;
+  // Written into the plan's spare buffers, then swapped in: after the first
+  // frames no frame allocates here.
+  std::vector<SDL_Vertex>& vertices = spareVertices_;
+  std::vector<Batch>& batches = spareBatches_;
+  vertices.clear();
+  batches.clear();
   std::vector<Box> pieces, next;
+  pieces.reserve(kMaxPieces + 4);
+  next.reserve(kMaxPieces + 4);
   for (const Batch& b : batches_) {
     Batch cut = b;
     cut.firstVertex = static_cast<int>(vertices.size());
@@ -142,6 +147,9 @@ void FramePlan::CutHidden() {
   }
   vertices_.swap(vertices);
   batches_.swap(batches);
+  // A copied plan (the one on screen) need not carry the old corners along.
+  spareVertices_.clear();
+  spareBatches_.clear();
 }
 
 void FramePlan::Begin(const SDL_Rect& viewport, float scaleX, float scaleY, std::size_t uploads) {

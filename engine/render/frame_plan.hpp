@@ -54,6 +54,8 @@ class FramePlan {
  private:
   std::vector<SDL_Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<SDL_Vertex> spareVertices_;
+  std::vector<Batch> spareBatches_;
   SDL_Rect viewport_{};
   float scaleX_ = 1, scaleY_ = 1;
   std::size_t uploadsBefore_ = 0;
