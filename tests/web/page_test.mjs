@@ -96,6 +96,17 @@ async function storedMaxLevel(page, name) {
     file], { encoding: 'utf8' }).trim();
 }
 
+// Chromium's helper processes can still be writing into the profile for a
+// moment after the browser has exited (seen on a two-core machine): retried,
+// and a profile left behind in the temporary folder is said, not a failure.
+function removeProfile(dir) {
+  try {
+    rmSync(dir, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+  } catch (e) {
+    console.log(`note: the browser profile ${dir} was left behind (${e.code ?? e.message})`);
+  }
+}
+
 function stats(values) {
   const v = [...values].sort((a, b) => a - b);
   const at = (q) => v[Math.min(v.length - 1, Math.floor(q * v.length))];
@@ -190,7 +201,7 @@ try {
 } finally {
   await browser.close();
   server.close();
-  rmSync(profile, { recursive: true, force: true });
+  removeProfile(profile);
 }
 writeFileSync(join(out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
 console.log('figures:', JSON.stringify(figures));
